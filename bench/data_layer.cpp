@@ -3,7 +3,7 @@
 // process so that its peak memory is its own. Costs must grow linearly with the rows.
 #include "data/Connection.h"
 #include "data/DataPacket.h"
-#include "table/SumListsProducer.h"
+#include "data/SumListsProducer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +24,8 @@ struct Timings {
 
 void MakeDatabase(const QString& path, int rows) {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
@@ -38,9 +39,11 @@ void MakeDatabase(const QString& path, int rows) {
             q.addBindValue(QStringLiteral("商品 %1").arg(i));
             q.addBindValue(i * 0.5);
             q.addBindValue(QStringLiteral("%1.25").arg(i % 1000));
-            q.addBindValue(QStringLiteral("2024-%1-%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+            q.addBindValue(QStringLiteral("2024-%1-%2")
+                               .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
                                .arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
-            q.addBindValue(QStringLiteral("2024-01-05 %1:30:00").arg(i % 24, 2, 10, QLatin1Char('0')));
+            q.addBindValue(
+                QStringLiteral("2024-01-05 %1:30:00").arg(i % 24, 2, 10, QLatin1Char('0')));
             q.addBindValue(QStringLiteral("备注文字 %1").arg(i * 7));
             q.addBindValue(i % 2);
             q.addBindValue(qint64(i) * 100000);
@@ -107,7 +110,8 @@ int main(int argc, char** argv) {
         std::printf("  total %.3f s\n", t.Total());
         std::fflush(stdout);
         // The parent reads the total from the last line of a pipe-free run: write it to a file.
-        if (FILE* f = std::fopen(qPrintable(QStringLiteral("/tmp/vevezo-bench-%1").arg(rows)), "w")) {
+        if (FILE* f =
+                std::fopen(qPrintable(QStringLiteral("/tmp/vevezo-bench-%1").arg(rows)), "w")) {
             std::fprintf(f, "%.6f\n", t.Total());
             std::fclose(f);
         }

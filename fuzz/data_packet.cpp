@@ -4,7 +4,7 @@
 #include "common/Error.h"
 #include "data/DataPacket.h"
 #include "data/FieldDescription.h"
-#include "document/TextCodec.h"
+#include "document/xml/TextCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

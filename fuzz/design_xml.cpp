@@ -2,12 +2,14 @@
 // accepts writes a text that reads back to the very same writing.
 #include "common/Error.h"
 #include "document/RptDesigner.h"
-#include "document/TextCodec.h"
+#include "document/xml/TextCodec.h"
+#include "library/LibraryStart.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    vevezo::StartLibrary();
     const QString text = vevezo::DecodeText(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     vevezo::TRptDesigner page;

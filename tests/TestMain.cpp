@@ -1,6 +1,7 @@
 #include "common/Runtime.h"
 #include "common/Units.h"
 #include "data/PinnedSettings.h"
+#include "library/LibraryStart.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     vevezo::PrepareHeadlessRuntime();
     QGuiApplication app(argc, argv);
     vevezo::SetScreenPixelsPerInch(96);
+    vevezo::StartLibrary();
     // Formatting and data packets read the user's locale: pin it, so that no test depends on
     // the machine it runs on.
     vevezo::SetUserFormatSettings(PinnedSettings());

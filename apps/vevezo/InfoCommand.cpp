@@ -2,9 +2,9 @@
 #include "common/Error.h"
 #include "data/DataPacket.h"
 #include "data/PacketIndex.h"
-#include "document/FileContent.h"
 #include "document/RptDesigner.h"
-#include "document/TextCodec.h"
+#include "document/xml/FileContent.h"
+#include "document/xml/TextCodec.h"
 #include "providers/ReportSet.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #include "Commands.h"
 #include "SourceBinding.h"
 #include "common/Error.h"
-#include "document/FileContent.h"
 #include "document/RptDesigner.h"
-#include "document/TextCodec.h"
+#include "document/xml/FileContent.h"
+#include "document/xml/TextCodec.h"
 #include "pages/PageOutput.h"
 #include "providers/ReportSet.h"
 

@@ -2,9 +2,9 @@
 #include "SourceBinding.h"
 #include "common/Error.h"
 #include "data/RptDSOs.h"
-#include "document/ContentText.h"
-#include "document/FileContent.h"
-#include "document/TextCodec.h"
+#include "document/xml/ContentText.h"
+#include "document/xml/FileContent.h"
+#include "document/xml/TextCodec.h"
 #include "providers/ReportSet.h"
 
 #include <QFileInfo>

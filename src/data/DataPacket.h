@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Recordset.h"
-#include "document/XmlDocument.h"
+#include "document/xml/XmlDocument.h"
 
 #include <QVariant>
 

@@ -5,8 +5,8 @@
 #include "common/VariantType.h"
 #include "data/AdoTypes.h"
 #include "data/DateFormat.h"
-#include "document/TextCodec.h"
-#include "document/XmlCons.h"
+#include "data/XmlCons.h"
+#include "document/xml/TextCodec.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

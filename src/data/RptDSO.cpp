@@ -6,7 +6,7 @@
 #include "data/FieldDescription.h"
 #include "data/PacketIndex.h"
 #include "data/RptDSOs.h"
-#include "table/SumListsProducer.h"
+#include "data/SumListsProducer.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "common/Error.h"
 #include "common/Messages.h"
-#include "document/XmlCons.h"
+#include "data/XmlCons.h"
 
 #include <QMetaProperty>
 #include <optional>

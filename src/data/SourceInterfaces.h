@@ -1,7 +1,6 @@
 #pragma once
 
-#include "document/RptInterfaces.h"
-#include "document/ValueBinding.h"
+#include "data/ValueBinding.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,6 +10,22 @@ namespace vevezo {
 
 class Connection;
 class TRptDSOs;
+
+// Answers the page-information codes 1 to 7 (page number, page count, ...) while a page is made.
+class IRptPageInfoEnumerator {
+public:
+    virtual ~IRptPageInfoEnumerator() = default;
+    virtual int GetPageInfo(int code) = 0;
+};
+
+// The value lookup of a data-source collection.
+class IRptSourcesValues {
+public:
+    virtual ~IRptSourcesValues() = default;
+    virtual QVariant GetValue(int dataType, const QString& dataSource, const QString& dataField,
+                              int formatType, const QString& format, int row, int subRow,
+                              IRptPageInfoEnumerator* pageInfo) = 0;
+};
 
 // Kinds of data source.
 enum EnumRptDSType : int { rptDSUnknown = 0, rptDSxml = 1, rptDSdb = 2, rptDSxmldb = 3 };

@@ -3,15 +3,15 @@
 #include "common/Error.h"
 #include "common/Numbers.h"
 #include "common/VariantType.h"
+#include "data/ExpressParser.h"
 #include "data/FieldPath.h"
 #include "data/FormatValue.h"
 #include "data/PacketIndex.h"
 #include "data/PacketText.h"
 #include "data/RptDSOs.h"
+#include "data/SumListsProducer.h"
 #include "data/SystemSource.h"
 #include "data/ValueList.h"
-#include "script/ExpressParser.h"
-#include "table/SumListsProducer.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ValueBinding.h"
+#include "data/ValueBinding.h"
 
 #include <QVariant>
 #include <functional>

@@ -2,10 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Units.h"
-#include "document/RptText.h"
-#include "elements/RptImage.h"
-#include "elements/RptRtf.h"
-#include "table/RptTable.h"
+#include "document/ElementRegistry.h"
 
 #include <QChildEvent>
 #include <QGuiApplication>
@@ -205,23 +202,8 @@ void TRptDesigner::childEvent(QChildEvent* event) {
 }
 
 int TRptDesigner::ElementTypeOf(const QObject* object) {
-    if (!object) {
-        return mmNone;
-    }
-    const QMetaObject* meta = object->metaObject();
-    if (meta == &TRptText::staticMetaObject) {
-        return mmText;
-    }
-    if (meta == &TRptTable::staticMetaObject) {
-        return mmGrid;
-    }
-    if (meta == &TRptImage::staticMetaObject) {
-        return mmImage;
-    }
-    if (meta == &TRptRtf::staticMetaObject) {
-        return mmDoc;
-    }
-    return mmNone;
+    const auto* element = qobject_cast<const TRptElement*>(object);
+    return element ? element->ElementType() : mmNone;
 }
 
 QString TRptDesigner::ElementFriendlyName(const QString& name) {
@@ -375,8 +357,8 @@ void TRptDesigner::ReadPageAttributes(xml::Node root) {
         }
     }
 
-    static const char* const kMargins[] = {"LeftMargin", "TopMargin", "RightMargin",
-                                           "BottomMargin", "MarginBind"};
+    static const char* const kMargins[] = {"LeftMargin", "TopMargin", "RightMargin", "BottomMargin",
+                                           "MarginBind"};
     std::vector<std::pair<int, int>> refused;
     for (int index = TSizeMargins::LeftIndex; index <= TSizeMargins::BindIndex; ++index) {
         if (const auto value = xml::Attr(root, kMargins[index])) {
@@ -397,21 +379,9 @@ void TRptDesigner::ReadPageAttributes(xml::Node root) {
 }
 
 TRptElement* TRptDesigner::CreateElementFor(xml::Node node) {
-    const QString tag = xml::NodeName(node).toLower();
-    const QString id = xml::AttrOr(node, "ID");
-    if (tag == QLatin1String("table")) {
-        return new TRptTable(this);
-    }
-    if (tag == QLatin1String("div")) {
-        if (id.contains(QLatin1String("RptRtf"))) {
-            return new TRptRtf(this);
-        }
-        return new TRptText(this);
-    }
-    if (tag == QLatin1String("img")) {
-        return new TRptImage(this);
-    }
-    return nullptr;
+    const ElementKind* kind =
+        FindElementKind(xml::NodeName(node).toLower(), xml::AttrOr(node, "ID"));
+    return kind ? kind->create(this) : nullptr;
 }
 
 void TRptDesigner::ReadElements(xml::Node root) {
@@ -492,16 +462,14 @@ QVariant TRptDesigner::GetRptSourceData(const QObject*, int, int dataType,
     if (!values) {
         return {};
     }
-    return values->GetValue(dataType, dataSource, dataField, formatType, format, row, subRow,
-                            this);
+    return values->GetValue(dataType, dataSource, dataField, formatType, format, row, subRow, this);
 }
 
 ValueLookup TRptDesigner::SourceDataLookup() {
     return [this](const QObject* element, int elementType, const ValueBinding& binding, int row,
                   int subRow) {
         return GetRptSourceData(element, elementType, binding.dataType, binding.dataSource,
-                                binding.dataField, binding.formatType, binding.format, row,
-                                subRow);
+                                binding.dataField, binding.formatType, binding.format, row, subRow);
     };
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/ValueBinding.h"
 #include "document/ComponentNames.h"
 #include "document/RptElement.h"
-#include "document/RptFont.h"
 #include "document/RptInterfaces.h"
 #include "document/SizeMargins.h"
-#include "document/ValueBinding.h"
+#include "pages/canvas/RptFont.h"
 
 #include <QList>
 #include <QObject>
@@ -116,19 +116,22 @@ public:
     static int ElementTypeOf(const QObject* object);
     static QString ElementFriendlyName(const QString& name);
 
-    // --- design XML --------------------------------------------------------------------------------
+    // --- design XML
+    // --------------------------------------------------------------------------------
     QString GetDesignXML() const;
     // Rebuilds the page from a design. False, with the page unchanged, when the text does not
     // parse or holds no BVReport element. A malformed number or colour throws ConvertError after
     // releasing the update lock; the elements read so far stay.
     bool LoadDesignXML(const QString& text);
 
-    // --- report script ------------------------------------------------------------------------------
+    // --- report script
+    // ------------------------------------------------------------------------------
     int ScriptType() const { return scriptType_; }
     const QString& ScriptCode() const { return scriptCode_; }
     void SetScript(int type, const QString& code);
 
-    // --- provider, values and page information ------------------------------------------------------
+    // --- provider, values and page information
+    // ------------------------------------------------------
     IRptDesignProvider* Provider() const { return provider_; }
     // Hands a changed design back to the old provider and loads the new one's design.
     void SetProvider(IRptDesignProvider* provider);
@@ -143,14 +146,15 @@ public:
     void SetPageInfoHandler(IRptPageInfoEnumerator* handler) { pageInfoHandler_ = handler; }
     int GetPageInfo(int code) override;
     QVariant GetRptSourceData(const QObject* element, int elementType, int dataType,
-                              const QString& dataSource, const QString& dataField,
-                              int formatType, const QString& format, int row, int subRow);
+                              const QString& dataSource, const QString& dataField, int formatType,
+                              const QString& format, int row, int subRow);
     // GetRptSourceData as the lookup elements draw with.
     ValueLookup SourceDataLookup();
 
-    // --- devices -------------------------------------------------------------------------------------
-    // The ratio of a device's physical to logical resolution, cached per device (the screen's
-    // when none is given); 1 for printers.
+    // --- devices
+    // ------------------------------------------------------------------------------------- The
+    // ratio of a device's physical to logical resolution, cached per device (the screen's when none
+    // is given); 1 for printers.
     double DpiRate(const QPaintDevice* device);
     // Re-fits the font to the device's resolution, keeping its point size.
     void AdjustFontToDevice(RptFont& font, const QPaintDevice* device);

@@ -1,25 +1,10 @@
 #pragma once
 
+#include "data/SourceInterfaces.h"
+
 #include <QString>
-#include <QVariant>
 
 namespace vevezo {
-
-// Answers the page-information codes 1 to 7 (page number, page count, ...) while a page is made.
-class IRptPageInfoEnumerator {
-public:
-    virtual ~IRptPageInfoEnumerator() = default;
-    virtual int GetPageInfo(int code) = 0;
-};
-
-// The value lookup of a data-source collection.
-class IRptSourcesValues {
-public:
-    virtual ~IRptSourcesValues() = default;
-    virtual QVariant GetValue(int dataType, const QString& dataSource, const QString& dataField,
-                              int formatType, const QString& format, int row, int subRow,
-                              IRptPageInfoEnumerator* pageInfo) = 0;
-};
 
 // Provider states a report page reads and sets.
 enum RptProviderState : int { rpsUnspecial = 0, rpsDirty = 1, rpsAdded = 2, rptDeleted = 3 };

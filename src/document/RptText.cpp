@@ -1,8 +1,8 @@
 #include "document/RptText.h"
 
 #include "common/Numbers.h"
+#include "data/XmlCons.h"
 #include "document/RptDesigner.h"
-#include "document/XmlCons.h"
 
 namespace vevezo {
 
@@ -20,19 +20,45 @@ template <typename T> void TRptText::Update(T& field, const T& value) {
     emit Changed();
 }
 
-void TRptText::SetText(const QString& value) { Update(text_, value); }
-void TRptText::SetAlignment(int value) { Update(alignment_, value); }
-void TRptText::SetVAlign(int value) { Update(vAlign_, value); }
-void TRptText::SetBorder(int value) { Update(border_, value); }
-void TRptText::SetBorders(int value) { Update(borders_, value); }
-void TRptText::SetBorderColor(TColor value) { Update(borderColor_, value); }
-void TRptText::SetBorderColorDark(TColor value) { Update(borderColorDark_, value); }
-void TRptText::SetBorderColorLight(TColor value) { Update(borderColorLight_, value); }
-void TRptText::SetPadding(int value) { Update(padding_, value); }
-void TRptText::SetColor(TColor value) { Update(color_, value); }
-void TRptText::SetTransparent(bool value) { Update(transparent_, value); }
-void TRptText::SetShadow(bool value) { Update(shadow_, value); }
-void TRptText::SetFont(const RptFont& font) { Update(font_, font); }
+void TRptText::SetText(const QString& value) {
+    Update(text_, value);
+}
+void TRptText::SetAlignment(int value) {
+    Update(alignment_, value);
+}
+void TRptText::SetVAlign(int value) {
+    Update(vAlign_, value);
+}
+void TRptText::SetBorder(int value) {
+    Update(border_, value);
+}
+void TRptText::SetBorders(int value) {
+    Update(borders_, value);
+}
+void TRptText::SetBorderColor(TColor value) {
+    Update(borderColor_, value);
+}
+void TRptText::SetBorderColorDark(TColor value) {
+    Update(borderColorDark_, value);
+}
+void TRptText::SetBorderColorLight(TColor value) {
+    Update(borderColorLight_, value);
+}
+void TRptText::SetPadding(int value) {
+    Update(padding_, value);
+}
+void TRptText::SetColor(TColor value) {
+    Update(color_, value);
+}
+void TRptText::SetTransparent(bool value) {
+    Update(transparent_, value);
+}
+void TRptText::SetShadow(bool value) {
+    Update(shadow_, value);
+}
+void TRptText::SetFont(const RptFont& font) {
+    Update(font_, font);
+}
 
 void TRptText::SetDataType(int value) {
     dataType_ = value;

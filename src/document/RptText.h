@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/Color.h"
-#include "document/RptElement.h"
+#include "data/ValueBinding.h"
 #include "document/ElementVerb.h"
-#include "document/RptFont.h"
+#include "document/RptElement.h"
 #include "document/ScriptedDraw.h"
-#include "document/ValueBinding.h"
-#include "pages/CanvasTypes.h"
+#include "pages/canvas/CanvasTypes.h"
+#include "pages/canvas/RptFont.h"
 
 #include <QList>
 

@@ -4,9 +4,9 @@
 #include "common/VariantType.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "pages/Canvas.h"
-#include "pages/ElementFrame.h"
-#include "pages/ElementText.h"
+#include "pages/canvas/Canvas.h"
+#include "pages/canvas/ElementFrame.h"
+#include "pages/canvas/ElementText.h"
 
 namespace vevezo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/ValueBinding.h"
-#include "pages/PixelRect.h"
+#include "data/ValueBinding.h"
+#include "pages/canvas/PixelRect.h"
 
 #include <QString>
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "document/PageData.h"
 #include "document/RptInterfaces.h"
-#include "pages/MetafilePage.h"
+#include "pages/canvas/MetafilePage.h"
 
 #include <memory>
 #include <vector>

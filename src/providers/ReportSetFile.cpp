@@ -1,10 +1,10 @@
 #include "data/XmlData.h"
-#include "document/ContentText.h"
-#include "document/FileContent.h"
-#include "document/FileNames.h"
-#include "document/HtmlPage.h"
-#include "document/ReportSetContent.h"
-#include "document/TextCodec.h"
+#include "document/xml/ContentText.h"
+#include "document/xml/FileContent.h"
+#include "document/xml/FileNames.h"
+#include "document/xml/HtmlPage.h"
+#include "document/xml/ReportSetContent.h"
+#include "document/xml/TextCodec.h"
 #include "providers/ReportSet.h"
 
 namespace vevezo {

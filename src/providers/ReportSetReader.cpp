@@ -1,7 +1,7 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
-#include "document/ReportSetConstants.h"
+#include "document/xml/ReportSetConstants.h"
 #include "providers/ReportSet.h"
 
 #include <cstring>
@@ -42,7 +42,8 @@ bool ReadReportSet(TRptDocs& providers, xml::Node root, bool& coPages) {
         return false;
     }
     const auto url = xml::Attr(root, "url");
-    if (!url || url->compare(QLatin1String(reportset::kIdentificationUrl), Qt::CaseInsensitive) != 0) {
+    if (!url ||
+        url->compare(QLatin1String(reportset::kIdentificationUrl), Qt::CaseInsensitive) != 0) {
         return false;
     }
     coPages = BooleanText(xml::Attr(root, "CoPages"));

@@ -1,4 +1,4 @@
-#include "document/ReportSetConstants.h"
+#include "document/xml/ReportSetConstants.h"
 #include "providers/ReportSet.h"
 
 namespace vevezo {

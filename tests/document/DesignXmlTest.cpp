@@ -1,12 +1,11 @@
+#include "TestSupport.h"
 #include "common/Error.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "document/TextCodec.h"
+#include "document/xml/TextCodec.h"
 #include "elements/RptImage.h"
 #include "elements/RptRtf.h"
 #include "table/RptTable.h"
-
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,8 +249,8 @@ TEST_F(Design, FileVersionComesFromTheDesign) {
     const struct {
         const char* attributes;
         double version;
-    } cases[] = {{"version=\"3.0\"", 3.0}, {"version=\"2.2\"", 2.2}, {"", 2.2},
-                 {"version=\"new\"", 2.2}};
+    } cases[] = {
+        {"version=\"3.0\"", 3.0}, {"version=\"2.2\"", 2.2}, {"", 2.2}, {"version=\"new\"", 2.2}};
     for (const auto& c : cases) {
         Load({}, QString::fromUtf8(c.attributes));
         EXPECT_DOUBLE_EQ(page.FileVersion(), c.version) << c.attributes;
@@ -285,10 +284,10 @@ TEST_F(Design, MalformedNumbersAndColoursAbortTheLoad) {
     };
     for (const auto& c : cases) {
         QSignalSpy dirty(&page, &TRptDesigner::OnReportDirty);
-        EXPECT_THROW(page.LoadDesignXML(QStringLiteral("<BVReport PaperWidth=\"2100\" "
-                                                       "PaperHeight=\"2970\" %1>%2</BVReport>")
-                                            .arg(QString::fromUtf8(c.attributes),
-                                                 QString::fromUtf8(c.body))),
+        EXPECT_THROW(page.LoadDesignXML(
+                         QStringLiteral("<BVReport PaperWidth=\"2100\" "
+                                        "PaperHeight=\"2970\" %1>%2</BVReport>")
+                             .arg(QString::fromUtf8(c.attributes), QString::fromUtf8(c.body))),
                      ConvertError)
             << c.body;
         EXPECT_EQ(page.Elements().size(), c.elementsKept) << c.body;
@@ -304,8 +303,7 @@ TEST_F(Design, DefaultFontKeepsTheTextInTheElement) {
     text->setObjectName(QStringLiteral("RptText1"));
     text->SetText(QStringLiteral("合计"));
     page.AddElement(text, mmText);
-    EXPECT_TRUE(page.GetDesignXML().contains(
-        QStringLiteral("Padding=\"1\">合计</div>")));
+    EXPECT_TRUE(page.GetDesignXML().contains(QStringLiteral("Padding=\"1\">合计</div>")));
 
     RptFont red = text->Font();
     red.color = clRed;

@@ -2,8 +2,8 @@
 #include "document/FixedSources.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "pages/ImageCanvas.h"
-#include "pages/RecordingDevice.h"
+#include "pages/canvas/ImageCanvas.h"
+#include "pages/canvas/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

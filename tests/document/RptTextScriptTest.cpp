@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "pages/Canvas.h"
-#include "pages/RecordingDevice.h"
+#include "pages/canvas/Canvas.h"
+#include "pages/canvas/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

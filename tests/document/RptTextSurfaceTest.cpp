@@ -2,9 +2,9 @@
 #include "document/FixedSources.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "pages/ElementText.h"
-#include "pages/ImageCanvas.h"
-#include "pages/RecordingDevice.h"
+#include "pages/canvas/ElementText.h"
+#include "pages/canvas/ImageCanvas.h"
+#include "pages/canvas/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "RecordingDevice.h"
 #include "TestSupport.h"
 #include "data/RptDSOs.h"
 #include "pages/RptEMFMakers.h"
+#include "pages/canvas/RecordingDevice.h"
 #include "providers/RptDocs.h"
 
 #include <QImage>

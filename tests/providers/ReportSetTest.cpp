@@ -1,11 +1,11 @@
-#include "common/Error.h"
-#include "data/DataPacket.h"
-#include "document/ContentText.h"
-#include "document/TextCodec.h"
 #include "providers/ReportSet.h"
 
 #include "../data/SqliteFixture.h"
 #include "TestSupport.h"
+#include "common/Error.h"
+#include "data/DataPacket.h"
+#include "document/xml/ContentText.h"
+#include "document/xml/TextCodec.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -85,9 +85,10 @@ TEST_F(ReportSets, EveryFileFormLoadsTheSameProvidersAndSources) {
     ASSERT_FALSE(xml.isEmpty());
     EXPECT_TRUE(xml.startsWith(QStringLiteral("<BVReports CopyRight=\"vevezo\" url=\"")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<System"))); // rebuilt on reading
-    EXPECT_FALSE(xml.contains(QStringLiteral("<Unused")));  // no design uses it
-    EXPECT_TRUE(xml.contains(QStringLiteral("<Sales>")));   // used inside an expression
-    EXPECT_TRUE(xml.contains(QStringLiteral("<Item IsMain=\"-1\" DataType=\"3\"><BVDataPacket Name=\"Orders\"")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<Unused"))); // no design uses it
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Sales>")));  // used inside an expression
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<Item IsMain=\"-1\" DataType=\"3\"><BVDataPacket Name=\"Orders\"")));
 
     TRptDocs fromXml;
     bool coPages = true;
@@ -186,8 +187,8 @@ TEST(ReportSetReading, RootUrlItemsAndFlags) {
     }
     TRptDocs docs;
     bool coPages = false;
-    EXPECT_THROW(LoadReportSetText(docs, "<BVReports url=\"http://www.vevezo.org/\" CoPages=\"yes\"/>",
-                                   coPages),
+    EXPECT_THROW(LoadReportSetText(
+                     docs, "<BVReports url=\"http://www.vevezo.org/\" CoPages=\"yes\"/>", coPages),
                  ConvertError);
 }
 
@@ -195,12 +196,14 @@ TEST(ReportSetReading, OlderDatabaseItemsAndSystemSource) {
     const QString packet = QStringLiteral(
         "<BVDataPacket><MetaData><Fields><Field Name=\"n\" Type=\"3\"/></Fields></MetaData>"
         "<RowData><Row n=\"1\"/><Row n=\"2\"/></RowData></BVDataPacket>");
-    const QByteArray text = EncodeText(QStringLiteral(
-        "<BVReports url=\"http://www.vevezo.org/\"><Item Name=\"r\" ReportID=\"4\" Default=\"1\" "
-        "Tag=\"\"><BVReport/><DataSources><Item DataType=\"2\" IsMain=\"-1\"><DataName><Old "
-        "Caption=\"旧\"><n Caption=\"编号\"/></Old></DataName><Data>%1</Data></Item>"
-        "<Item DataType=\"9\"/><Item><x/></Item></DataSources></Item></BVReports>")
-                                           .arg(packet));
+    const QByteArray text = EncodeText(
+        QStringLiteral(
+            "<BVReports url=\"http://www.vevezo.org/\"><Item Name=\"r\" ReportID=\"4\" "
+            "Default=\"1\" "
+            "Tag=\"\"><BVReport/><DataSources><Item DataType=\"2\" IsMain=\"-1\"><DataName><Old "
+            "Caption=\"旧\"><n Caption=\"编号\"/></Old></DataName><Data>%1</Data></Item>"
+            "<Item DataType=\"9\"/><Item><x/></Item></DataSources></Item></BVReports>")
+            .arg(packet));
     TRptDocs docs;
     bool coPages = false;
     ASSERT_TRUE(LoadReportSetText(docs, text, coPages));

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vevezo {
+
+// Adds the picture and rich-text elements to the element kinds a design can hold.
+void RegisterPictureAndDocumentKinds();
+
+} // namespace vevezo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vevezo {
+
+// Adds the table to the element kinds a design can hold.
+void RegisterTableKind();
+
+} // namespace vevezo
