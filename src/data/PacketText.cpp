@@ -5,7 +5,7 @@
 #include "common/VariantType.h"
 #include "data/AdoTypes.h"
 #include "data/DateFormat.h"
-#include "data/XmlCons.h"
+#include "document/xml/HexText.h"
 #include "document/xml/TextCodec.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "document/xml/ContentText.h"
 
 #include "common/Error.h"
-#include "data/XmlCons.h"
+#include "document/xml/HexText.h"
 #include "document/xml/SixBitCode.h"
 #include "document/xml/TextCodec.h"
 

@@ -2,8 +2,8 @@
 
 #include "ContentSamples.h"
 #include "TestSupport.h"
-#include "data/XmlCons.h"
 #include "document/xml/Compression.h"
+#include "document/xml/HexText.h"
 #include "document/xml/SixBitCode.h"
 #include "document/xml/TextCodec.h"
 

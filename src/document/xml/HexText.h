@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace vevezo {
+
+// Bytes as upper-case hexadecimal, two digits a byte, no separators.
+QString BytesToHex(const QByteArray& bytes);
+// Decodes pairs of hexadecimal digits; blanks and line breaks (codes up to 32) between pairs are
+// skipped; decoding stops at the first other character (or at a lone digit).
+QByteArray HexToBytes(QStringView text);
+
+} // namespace vevezo
