@@ -1,7 +1,6 @@
 // Rendering at scale: a report of N records (one page per record, ten bound text elements each)
 // is rendered to PDF. Each size runs in its own process so that its peak memory is its own; the
 // cost must grow linearly with the pages.
-#include "common/Runtime.h"
 #include "data/RptDSOs.h"
 #include "pages/PageOutput.h"
 #include "providers/RptDocs.h"
@@ -13,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vevezo/Runtime.h>
 
 namespace {
 

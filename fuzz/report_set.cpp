@@ -23,19 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const bool compressed : {false, true}) {
         vevezo::TRptDocs docs;
-        bool coPages = false;
         try {
-            const bool loaded = compressed ? vevezo::LoadReportSetBytes(docs, bytes, coPages)
-                                           : vevezo::LoadReportSetText(docs, bytes, coPages);
+            const bool loaded = compressed ? vevezo::LoadReportSetBytes(docs, bytes)
+                                           : vevezo::LoadReportSetText(docs, bytes);
             if (!loaded) {
                 continue;
             }
-            vevezo::TRptDSOs* shared =
-                docs.SingleDataSources() ? docs.DataSources().get() : nullptr;
-            const QString written = vevezo::WriteReportSet(All(docs), shared, coPages);
+            vevezo::TRptDSOs* shared = docs.SingleDataSources() ? docs.DataSources() : nullptr;
+            const QString written = vevezo::WriteReportSet(All(docs), shared, docs.CoPages());
             vevezo::TRptDocs again;
             if (!written.isEmpty() &&
-                !vevezo::LoadReportSetText(again, vevezo::EncodeText(written), coPages)) {
+                !vevezo::LoadReportSetText(again, vevezo::EncodeText(written))) {
                 std::abort();
             }
         } catch (const vevezo::Error&) {

@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // What the code page can carry comes back unchanged from every packed form.
     const QString expected = vevezo::DecodeText(vevezo::EncodeText(text));
-    for (const int mode : {vevezo::kPackSixBit, vevezo::kPackHex, 1}) {
+    for (const int mode : {vevezo::kPackSixBit, vevezo::kPackHex, vevezo::kPackBytes}) {
         const QVariant packed = vevezo::PackText(text, mode);
-        if (vevezo::UnpackText(packed, mode != 1) != expected) {
+        if (vevezo::UnpackText(packed, mode != vevezo::kPackBytes) != expected) {
             std::abort();
         }
     }

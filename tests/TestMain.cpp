@@ -1,10 +1,10 @@
-#include "common/Runtime.h"
 #include "common/Units.h"
 #include "data/PinnedSettings.h"
 #include "library/LibraryStart.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <vevezo/Runtime.h>
 
 // Tests run headless at the base resolution of 96 pixels per inch, with fixed locale settings.
 int main(int argc, char** argv) {

@@ -1,16 +1,11 @@
+#include "CommandLine.h"
 #include "Commands.h"
-#include "common/Error.h"
-#include "data/DataPacket.h"
-#include "data/PacketIndex.h"
-#include "document/RptDesigner.h"
-#include "document/xml/FileContent.h"
-#include "document/xml/TextCodec.h"
-#include "providers/ReportSet.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <vevezo/Objects.h>
 
 namespace vevezo::cli {
 
@@ -26,14 +21,14 @@ const char* TypeName(int type) {
     return type >= mmNone && type <= mmDoc ? kNames[type] : "?";
 }
 
-QJsonObject PageJson(const TRptDesigner& page) {
-    const TSizeMargins& m = *page.Margins();
+QJsonObject PageJson(const IRptPage& page) {
+    const IRptMargins& m = *page.Margins();
     QJsonArray elements;
-    for (const TRptElement* e : page.Elements()) {
-        const int type = TRptDesigner::ElementTypeOf(e);
+    for (int i = 0; i < page.ElementCount(); ++i) {
+        const IRptElement* e = page.Element(i);
         elements.append(QJsonObject{
             {"name", e->Name()},
-            {"type", TypeName(type)},
+            {"type", TypeName(e->ElementType())},
             {"left", e->Left()},
             {"top", e->Top()},
             {"width", e->Width()},
@@ -62,8 +57,8 @@ QJsonObject PageJson(const TRptDesigner& page) {
     };
 }
 
-void PrintPage(const TRptDesigner& page) {
-    const TSizeMargins& m = *page.Margins();
+void PrintPage(const IRptPage& page) {
+    const IRptMargins& m = *page.Margins();
     std::printf("title:    %s\n", qPrintable(page.Title()));
     std::printf("paper:    %d x %d (0.1 mm), code %d, %s\n", page.PaperWidth(), page.PaperHeight(),
                 page.PaperConst(), page.Orientation() == poLandscape ? "landscape" : "portrait");
@@ -74,13 +69,14 @@ void PrintPage(const TRptDesigner& page) {
         std::printf("tiling:   mode %d, %d pages per sheet\n", page.PageMergeMode(),
                     page.PageMergeCount());
     }
-    std::printf("elements: %lld\n", static_cast<long long>(page.Elements().size()));
-    for (const TRptElement* e : page.Elements()) {
-        const int type = TRptDesigner::ElementTypeOf(e);
-        std::printf(
-            "  %-16s %-9s at (%d, %d) size %d x %d%s%s%s\n", qPrintable(e->Name()), TypeName(type),
-            e->Left(), e->Top(), e->Width(), e->Height(), e->Align() != alNone ? ", docked " : "",
-            e->Align() != alNone ? DockingName(e->Align()) : "", e->IsMain() ? ", main" : "");
+    std::printf("elements: %d\n", page.ElementCount());
+    for (int i = 0; i < page.ElementCount(); ++i) {
+        const IRptElement* e = page.Element(i);
+        std::printf("  %-16s %-9s at (%d, %d) size %d x %d%s%s%s\n", qPrintable(e->Name()),
+                    TypeName(e->ElementType()), e->Left(), e->Top(), e->Width(), e->Height(),
+                    e->Align() != alNone ? ", docked " : "",
+                    e->Align() != alNone ? DockingName(e->Align()) : "",
+                    e->IsMain() ? ", main" : "");
     }
 }
 
@@ -89,27 +85,15 @@ const char* KindName(int kind) {
     return kind >= rptDSUnknown && kind <= rptDSxmldb ? kNames[kind] : "?";
 }
 
-// The records of a source: -1 for XML documents, which have none.
-qint64 RecordsOf(TRptDSO& source) {
-    source.Open();
-    if (source.DataType() == rptDSdb && source.Records()) {
-        return RecordCount(*source.Records());
-    }
-    if (source.DataType() == rptDSxmldb) {
-        return source.Packet().RecordCount();
-    }
-    return -1;
-}
-
-QJsonObject ReportSetJson(TRptDocs& docs, bool coPages) {
+QJsonObject ReportSetJson(IRptProviders& providers) {
     QJsonArray reports;
-    for (int i = 0; i < docs.Count(); ++i) {
-        TRptDoc* p = docs.Items(i);
+    for (int i = 0; i < providers.Count(); ++i) {
+        IRptProvider* p = providers.Items(i);
         QJsonArray sources;
-        if (const auto collection = p->DataSources()) {
+        if (IRptSources* collection = p->DataSources()) {
             for (int s = 0; s < collection->Count(); ++s) {
-                TRptDSO* source = collection->Items(s);
-                const qint64 records = RecordsOf(*source);
+                IRptSource* source = collection->Items(s);
+                const qint64 records = RecordCount(*source);
                 sources.append(
                     QJsonObject{{"name", source->DataName()},
                                 {"kind", KindName(source->DataType())},
@@ -123,8 +107,8 @@ QJsonObject ReportSetJson(TRptDocs& docs, bool coPages) {
                                    {"tag", p->Tag()},
                                    {"sources", sources}});
     }
-    return QJsonObject{{"runOnPageNumbers", coPages},
-                       {"sharedSources", docs.SingleDataSources() != 0},
+    return QJsonObject{{"runOnPageNumbers", providers.CoPages()},
+                       {"sharedSources", providers.SingleDataSources() != 0},
                        {"reports", reports}};
 }
 
@@ -151,46 +135,40 @@ void PrintReportSet(const QJsonObject& set) {
     }
 }
 
+void Print(const QJsonObject& json) {
+    std::fputs(QJsonDocument(json).toJson().constData(), stdout);
+}
+
 } // namespace
 
 int Info(const QStringList& args) {
-    const bool json = args.contains(QLatin1String("--json"));
-    QStringList files = args;
-    files.removeAll(QLatin1String("--json"));
-    if (files.size() != 1) {
-        std::fputs("usage: vevezo info FILE [--json]\n", stderr);
-        return 2;
+    constexpr const char* kUsage = "vevezo info FILE [--json]";
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A report set or design."));
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Describe it as JSON.")});
+    if (!Parse(parser, QStringLiteral("info"), args, kUsage)) {
+        return kExitUsage;
     }
-    const QString& name = files.first();
-    try {
-        const QByteArray bytes = ReadFileContent(name);
-        TRptDesigner page;
-        if (page.LoadDesignXML(DecodeText(bytes))) {
-            if (json) {
-                std::fputs(QJsonDocument(PageJson(page)).toJson().constData(), stdout);
-            } else {
-                PrintPage(page);
-            }
-            return 0;
-        }
-        TRptDocs docs;
-        bool coPages = false;
-        if (!OpenReportSetFile(docs, name, coPages)) {
-            std::fprintf(stderr, "vevezo: %s is neither a report set nor a report design\n",
-                         qPrintable(name));
-            return 1;
-        }
-        const QJsonObject set = ReportSetJson(docs, coPages);
-        if (json) {
-            std::fputs(QJsonDocument(set).toJson().constData(), stdout);
-        } else {
-            PrintReportSet(set);
-        }
-    } catch (const Error& e) {
-        std::fprintf(stderr, "vevezo: %s: %s\n", qPrintable(name), qPrintable(e.text()));
-        return 1;
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "usage: %s\n", kUsage);
+        return kExitUsage;
     }
-    return 0;
+    const bool json = parser.isSet(QStringLiteral("json"));
+    ReportSet set;
+    if (const Result opened = set.OpenFile(parser.positionalArguments().first()); !opened) {
+        return Fail(opened.message);
+    }
+    if (!set.IsSingleDesign()) {
+        const QJsonObject description = ReportSetJson(set.Providers());
+        json ? Print(description) : PrintReportSet(description);
+        return kExitDone;
+    }
+    const std::unique_ptr<IRptPage> page = CreateReportPage();
+    if (!page->LoadDesign(set.Providers().Items(0)->XML())) {
+        return Fail(page->LastError());
+    }
+    json ? Print(PageJson(*page)) : PrintPage(*page);
+    return kExitDone;
 }
 
 } // namespace vevezo::cli

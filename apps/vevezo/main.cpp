@@ -1,8 +1,9 @@
+#include "CommandLine.h"
 #include "Commands.h"
-#include "common/Runtime.h"
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <vevezo/Runtime.h>
 
 namespace {
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         Usage();
-        return 2;
+        return vevezo::cli::kExitUsage;
     }
     const QString command = args.takeFirst();
     if (command == QLatin1String("info")) {
@@ -47,5 +48,5 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "vevezo: unknown command '%s'\n", qPrintable(command));
     Usage();
-    return 2;
+    return vevezo::cli::kExitUsage;
 }

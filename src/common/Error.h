@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Messages.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -20,6 +22,12 @@ private:
 class ConvertError : public Error {
 public:
     using Error::Error;
+};
+
+// Long work stopped because its caller asked it to.
+class Cancelled : public Error {
+public:
+    Cancelled() : Error(QString::fromUtf8(msg::Cancelled)) {}
 };
 
 } // namespace vevezo

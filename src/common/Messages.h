@@ -8,6 +8,8 @@ inline constexpr const char* NotANumber = "\"%1\" 不是有效的数值。";
 inline constexpr const char* NotAColour = "\"%1\" 不是有效的颜色值。";
 inline constexpr const char* NotASetMember = "\"%1\" 不是有效的集合元素。";
 inline constexpr const char* BadPageRange = "页码范围 \"%1\" 有误。";
+inline constexpr const char* NoPageInRange = "页码范围 \"%1\" 中没有页（共 %2 页）。";
+inline constexpr const char* Cancelled = "操作已取消。";
 inline constexpr const char* CannotWrite = "不能写入文件 \"%1\"。";
 inline constexpr const char* NotABoolean = "\"%1\" 不是有效的逻辑值。";
 inline constexpr const char* BadFormatText = "格式字符串 \"%1\" 无效。";
@@ -33,7 +35,23 @@ inline constexpr const char* NoDriver = "没有安装数据库驱动 %1。";
 inline constexpr const char* NoSuchFile = "文件 \"%1\" 不存在。";
 inline constexpr const char* UnknownProvider = "不能识别的连接字符串：%1";
 
-// Report set files and their compressed forms.
+// Data sources that do not open, and why.
+inline constexpr const char* SourceNotXml = "数据源 %1 的内容不是格式正确的 XML。";
+inline constexpr const char* SourceNotPacket = "数据源 %1 的内容不是数据包（BVDataPacket）。";
+inline constexpr const char* SourceWithoutConnection = "数据源 %1 没有数据库连接。";
+inline constexpr const char* SourceNotOpened = "数据源 %1 未能打开：%2";
+
+// Report designs and report set files and their compressed forms.
+inline constexpr const char* NotADesign = "内容不是报表设计（BVReport）。";
+// The system's own text for a file that opens as neither a report set nor a design.
+inline constexpr const char* OpenFailed = "打开%1出错，可请检查是否是正确的报表文档文件。";
+inline constexpr const char* DesignNotRead = "报表 %1 的设计未能完整读入：%2";
+inline constexpr const char* NoReports = "报表集中没有报表。";
+
+// Output of pages.
+inline constexpr const char* NoPages = "报表集中没有可输出的页。";
+inline constexpr const char* UnknownOutputKind =
+    "不能识别输出文件 \"%1\" 的格式：请使用 .pdf、.png 或 .svg。";
 inline constexpr const char* NotSavedToFile = "未能保存到文件。";
 inline constexpr const char* CannotReadFile = "不能读取文件 \"%1\"：%2";
 inline constexpr const char* CompressFailed = "压缩报表内容失败。";
@@ -49,6 +67,16 @@ inline constexpr const char* CalculationRuleBroken = "违反计算规则。";
 // Parser table faults; no input reaches them.
 inline constexpr const char* InvalidReduction = "Invalid reduction";
 inline constexpr const char* BadTokenState = "Bad token state";
+
+// Pages: the notice on a page whose design is newer than this program.
+inline constexpr const char* NewerVersionNotice = "提示：此报表需要更高版本的报表浏览器！";
+
+// The designer: verb captions and the words element names are shown with.
+inline constexpr const char* VerbTransparent = "底色透明";
+inline constexpr const char* FriendlyText = "文本";
+inline constexpr const char* FriendlyTable = "表格";
+inline constexpr const char* FriendlyImage = "图片";
+inline constexpr const char* FriendlyDocument = "文档";
 
 // Scripts: the engine for a language (its identifier is %1) could not be created.
 inline constexpr const char* ScriptEngineMissing = "请检查脚本引擎的安装状态，使用%1服务异常。";

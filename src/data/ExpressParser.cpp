@@ -66,10 +66,9 @@ bool IsComputedNumber(const QVariant& value) {
 } // namespace
 
 TExpressParser::TExpressParser(const QString& expression, IRptPageInfoEnumerator* pageInfo,
-                               int subRow, int row, const QString& defaultSource,
+                               RecordPosition at, const QString& defaultSource,
                                IRptSourcesValues* lookup)
-    : pageInfo_(pageInfo), subRow_(subRow), row_(row), defaultSource_(defaultSource),
-      lookup_(lookup) {
+    : pageInfo_(pageInfo), at_(at), defaultSource_(defaultSource), lookup_(lookup) {
     QString errors;
     const VariableResolver resolver = [this](void*, const QString& name, int) {
         return Resolve(name);
@@ -92,9 +91,8 @@ std::optional<QString> TExpressParser::Resolve(const QString& reference) const {
         source = parts.first().compare(defaultSource_, Qt::CaseInsensitive) == 0 ? defaultSource_
                                                                                  : parts.first();
     }
-    const QVariant value =
-        lookup_->GetValue(kind, source, path, format.isEmpty() ? rftNone : rftDefine, format, row_,
-                          subRow_, pageInfo_);
+    const QVariant value = lookup_->LookupValue(
+        {kind, source, path, format.isEmpty() ? rftNone : rftDefine, format}, at_, pageInfo_);
     if (IsEmpty(value)) {
         return std::nullopt;
     }

@@ -14,7 +14,7 @@ namespace vevezo {
 // evaluation.
 class TExpressParser {
 public:
-    TExpressParser(const QString& expression, IRptPageInfoEnumerator* pageInfo, int subRow, int row,
+    TExpressParser(const QString& expression, IRptPageInfoEnumerator* pageInfo, RecordPosition at,
                    const QString& defaultSource, IRptSourcesValues* lookup);
 
     // A number when the expression computed, else the text; a computed number gives way to
@@ -26,8 +26,7 @@ public:
 
 private:
     IRptPageInfoEnumerator* pageInfo_;
-    int subRow_;
-    int row_;
+    RecordPosition at_;
     QString defaultSource_;
     IRptSourcesValues* lookup_;
     QVariant value_;

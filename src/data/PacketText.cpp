@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <vevezo/Automation.h>
 
 namespace vevezo {
 
@@ -84,7 +85,7 @@ QString NumberText(const QVariant& value) {
     case varDecimal:
         return value.value<Decimal>().text;
     case varBoolean:
-        return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+        return QString::number(value.toBool() ? kAutomationTrue : 0);
     default:
         return value.toString();
     }

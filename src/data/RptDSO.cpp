@@ -1,6 +1,7 @@
 #include "data/RptDSO.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "data/Connection.h"
 #include "data/DataPacket.h"
 #include "data/FieldDescription.h"
@@ -82,11 +83,19 @@ void TRptDSO::Open() {
     default:
         break;
     }
+    if (parsed_) {
+        lastError_.clear();
+    }
+}
+
+QString TRptDSO::ShownName() const {
+    return dataName_.isEmpty() ? givenName_ : dataName_;
 }
 
 bool TRptDSO::OpenXml() {
     XmlData document = XmlData::Parse(source_);
     if (!document) {
+        lastError_ = QString::fromUtf8(msg::SourceNotXml).arg(ShownName());
         return false;
     }
     dataName_ = xml::NodeName(document.node);
@@ -99,6 +108,7 @@ bool TRptDSO::OpenXml() {
 bool TRptDSO::OpenPacket() {
     XmlData packet = XmlData::Parse(source_);
     if (!packet || std::strcmp(packet.node.name(), "BVDataPacket") != 0) {
+        lastError_ = QString::fromUtf8(msg::SourceNotPacket).arg(ShownName());
         return false;
     }
     TakePacket(std::move(packet));
@@ -117,11 +127,13 @@ bool TRptDSO::OpenDatabase() {
         const std::shared_ptr<Connection> connection =
             owner_ ? owner_->DatabaseConnection() : nullptr;
         if (!connection) {
+            lastError_ = QString::fromUtf8(msg::SourceWithoutConnection).arg(ShownName());
             return false;
         }
         records_ = connection->Execute(source_);
-    } catch (const Error&) {
+    } catch (const Error& e) {
         records_.reset();
+        lastError_ = e.text();
         return false;
     }
     parsed_ = true;
@@ -177,7 +189,8 @@ void TRptDSO::SetData(const QVariant& data) {
     dataType_ = rptDSUnknown;
 }
 
-void TRptDSO::AssignFrom(TRptDSO* other) {
+void TRptDSO::AssignFrom(IRptSource* source) {
+    auto* other = qobject_cast<TRptDSO*>(source);
     if (!other || other == this) {
         return;
     }
@@ -196,7 +209,7 @@ void TRptDSO::AssignFrom(TRptDSO* other) {
     borrowed_ = true;
 }
 
-xml::Node TRptDSO::XMLFields() {
+xml::Node TRptDSO::FieldsNode() {
     if (fields_) {
         return fields_.node;
     }
@@ -217,8 +230,8 @@ xml::Node TRptDSO::XMLFields() {
     return fields_ ? fields_.node : xml::Node();
 }
 
-QVariant TRptDSO::XMLFieldsValue() {
-    const xml::Node node = XMLFields();
+QVariant TRptDSO::XMLFields() {
+    const xml::Node node = FieldsNode();
     return node ? QVariant::fromValue(fields_) : QVariant();
 }
 
@@ -227,6 +240,16 @@ const PacketIndex& TRptDSO::Packet() {
         packet_ = std::make_unique<PacketIndex>(xml_.node);
     }
     return *packet_;
+}
+
+qint64 TRptDSO::CountRecords() {
+    if (dataType_ == rptDSdb && records_) {
+        return RecordCount(*records_);
+    }
+    if (dataType_ == rptDSxmldb && xml_) {
+        return Packet().RecordCount();
+    }
+    return -1;
 }
 
 double TRptDSO::GetAggregateValue(const QString& dataField, int aggType) {
@@ -249,7 +272,14 @@ double TRptDSO::GetAggregateValue(const QString& dataField, int aggType) {
     } else {
         return 0;
     }
-    return sums_->GetValue(dataField, aggType);
+    try {
+        const double value = sums_->GetValue(dataField, aggType);
+        lastError_.clear();
+        return value;
+    } catch (const Error& e) {
+        lastError_ = e.text();
+        return 0;
+    }
 }
 
 } // namespace vevezo

@@ -12,19 +12,12 @@ namespace vevezo {
 
 class TCustomSumListsProducer;
 class PacketIndex;
+class TRptDSOs;
 
 // One named data source: an XML document, a data packet or a record set, opened from a source
 // text or attached as a ready object. Sources are made by their collection (TRptDSOs).
-class TRptDSO : public QObject, public IRptSourceLink {
+class TRptDSO : public IRptSource {
     Q_OBJECT
-    Q_PROPERTY(QString DataName READ DataName WRITE SetDataName)
-    Q_PROPERTY(QString Source READ Source WRITE SetSource)
-    Q_PROPERTY(QVariant Data READ Data WRITE SetData)
-    Q_PROPERTY(int DataType READ DataType WRITE SetDataType)
-    Q_PROPERTY(bool Parsed READ Parsed)
-    Q_PROPERTY(QVariant XMLFields READ XMLFieldsValue)
-    Q_PROPERTY(bool IsMain READ IsMain WRITE SetIsMain)
-    Q_PROPERTY(QString MainDoc READ MainDoc WRITE SetMainDoc)
 
 public:
     explicit TRptDSO(TRptDSOs* owner);
@@ -32,51 +25,56 @@ public:
 
     // The resolved name: the name of the source's field description or XML document, or the
     // plain text given as its name until a description names it.
-    QString DataName() const { return dataName_; }
+    QString DataName() const override { return dataName_; }
     // A field description in XML gives the source its description and its name; any other
     // text names the source until a description arrives.
-    void SetDataName(const QString& text);
+    void SetDataName(const QString& text) override;
     const QString& GivenName() const { return givenName_; }
 
-    const QString& Source() const { return source_; }
-    void SetSource(const QString& text) { source_ = text; }
-    int DataType() const { return dataType_; }
-    void SetDataType(int type) { dataType_ = type; }
-    bool Parsed() const { return parsed_; }
-    bool IsMain() const { return isMain_; }
-    void SetIsMain(bool value);
-    const QString& MainDoc() const { return mainDoc_; }
-    void SetMainDoc(const QString& text) { mainDoc_ = text; }
+    QString Source() const override { return source_; }
+    void SetSource(const QString& text) override { source_ = text; }
+    int DataType() const override { return dataType_; }
+    void SetDataType(int type) override { dataType_ = type; }
+    bool Parsed() const override { return parsed_; }
+    bool IsMain() const override { return isMain_; }
+    void SetIsMain(bool value) override;
+    QString MainDoc() const override { return mainDoc_; }
+    void SetMainDoc(const QString& text) override { mainDoc_ = text; }
     bool Borrowed() const { return borrowed_; }
 
     // Opens the source when it is not open: as XML, as a packet or through the collection's
-    // database connection, by its kind. Failures leave it unparsed.
-    Q_INVOKABLE void Open();
+    // database connection, by its kind. Failures leave it unparsed, the reason in LastError.
+    void Open() override;
     // The open data (a RecordsetPtr or an XmlData), opening the source first.
-    QVariant Data();
+    QVariant Data() override;
     // Attaches a record set (a clone of it), a packet or any XML element; anything else, or a
     // closed record set, leaves the source unparsed.
-    void SetData(const QVariant& data);
+    void SetData(const QVariant& data) override;
     // Shares another source's data (borrowed: closing this source leaves it open).
-    Q_INVOKABLE void AssignFrom(TRptDSO* other);
+    void AssignFrom(IRptSource* other) override;
     // The field description, built from the data when the source has none.
-    xml::Node XMLFields();
-    QVariant XMLFieldsValue();
-    // The sum or count of a column over all records, cached until the data changes.
-    Q_INVOKABLE double GetAggregateValue(const QString& dataField, int aggType);
+    xml::Node FieldsNode();
+    QVariant XMLFields() override;
+    // The sum or count of a column over all records, cached until the data changes; 0, the
+    // reason in LastError, when the records cannot be read.
+    double GetAggregateValue(const QString& dataField, int aggType) override;
+    QString LastError() const override { return lastError_; }
 
     // The open data, without opening.
     const RecordsetPtr& Records() const { return records_; }
     const XmlData& Document() const { return xml_; }
     // The packet's records, indexed once per open.
     const PacketIndex& Packet();
+    // The number of records of the open record set or packet; -1 for an XML document or a
+    // source that is not open.
+    qint64 CountRecords();
 
-    // IRptSourceLink
-    QString ResolvedName() const override { return dataName_; }
-    TRptDSOs* Owner() const override { return owner_; }
-    void SetOwner(TRptDSOs* owner) override { owner_ = owner; }
+    // The collection that made the source.
+    TRptDSOs* Owner() const { return owner_; }
 
 private:
+    // The name messages call the source by.
+    QString ShownName() const;
     void Close(bool releaseFields);
     bool OpenXml();
     bool OpenPacket();
@@ -95,6 +93,7 @@ private:
     bool borrowed_ = false;
     bool isMain_ = false;
     QString mainDoc_;
+    QString lastError_;
     std::unique_ptr<TCustomSumListsProducer> sums_;
     std::unique_ptr<PacketIndex> packet_;
 };

@@ -8,7 +8,7 @@
 
 namespace vevezo {
 
-TRptDSOs::TRptDSOs(QObject* parent) : QObject(parent) {}
+TRptDSOs::TRptDSOs(QObject* parent) : IRptSources(parent) {}
 
 TRptDSOs::~TRptDSOs() {
     Clear();
@@ -44,7 +44,7 @@ TRptDSO* TRptDSOs::Items(int index) const {
     return index >= 0 && index < Count() ? items_[index] : nullptr;
 }
 
-void TRptDSOs::SetItems(int index, TRptDSO* source) {
+void TRptDSOs::SetItems(int index, IRptSource* source) {
     if (TRptDSO* item = Items(index)) {
         item->AssignFrom(source);
     }
@@ -81,7 +81,8 @@ TRptDSO* TRptDSOs::AddSystemSource() {
     return source;
 }
 
-void TRptDSOs::AssignFrom(TRptDSOs* other) {
+void TRptDSOs::AssignFrom(IRptSources* sources) {
+    auto* other = qobject_cast<TRptDSOs*>(sources);
     if (!other || other == this) {
         return;
     }
@@ -137,24 +138,35 @@ std::shared_ptr<Connection> TRptDSOs::DatabaseConnection() {
 }
 
 QString TRptDSOs::TransAdoToXml(const QVariant& records, const QVariant& description) {
+    lastError_.clear();
     if (records.metaType() != QMetaType::fromType<RecordsetPtr>()) {
         return {};
     }
-    if (description.metaType() == QMetaType::fromType<XmlData>()) {
-        return vevezo::TransAdoToXml(records.value<RecordsetPtr>(),
-                                     description.value<XmlData>().node);
+    try {
+        if (description.metaType() == QMetaType::fromType<XmlData>()) {
+            return vevezo::TransAdoToXml(records.value<RecordsetPtr>(),
+                                         description.value<XmlData>().node);
+        }
+        const QString text =
+            description.metaType().id() == QMetaType::QString ? description.toString() : QString();
+        return vevezo::TransAdoToXml(records.value<RecordsetPtr>(), text);
+    } catch (const Error& e) {
+        lastError_ = e.text();
+        return {};
     }
-    const QString text =
-        description.metaType().id() == QMetaType::QString ? description.toString() : QString();
-    return vevezo::TransAdoToXml(records.value<RecordsetPtr>(), text);
 }
 
 QVariant TRptDSOs::TransXmlToAdo(const QVariant& packet) {
+    lastError_.clear();
     RecordsetPtr records;
-    if (packet.metaType() == QMetaType::fromType<XmlData>()) {
-        records = vevezo::TransXmlToAdo(packet.value<XmlData>().node);
-    } else if (packet.metaType().id() == QMetaType::QString) {
-        records = vevezo::TransXmlToAdo(packet.toString());
+    try {
+        if (packet.metaType() == QMetaType::fromType<XmlData>()) {
+            records = vevezo::TransXmlToAdo(packet.value<XmlData>().node);
+        } else if (packet.metaType().id() == QMetaType::QString) {
+            records = vevezo::TransXmlToAdo(packet.toString());
+        }
+    } catch (const Error& e) {
+        lastError_ = e.text();
     }
     return records ? QVariant::fromValue(records) : QVariant();
 }

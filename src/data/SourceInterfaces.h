@@ -4,17 +4,26 @@
 
 #include <QString>
 #include <QVariant>
-#include <memory>
+#include <vevezo/RptSources.h>
 
 namespace vevezo {
 
-class Connection;
-class TRptDSOs;
+// What page information a lookup or script asks for while a page is made.
+enum PageInfoCode : int {
+    pageInfoNumber = 1,     // the page's number (run on across reports when asked)
+    pageInfoCount = 2,      // the number of pages
+    pageInfoMainSource = 3, // the index of the main data source, or -1
+    pageInfoMainData = 4,   // 1 when the page shows the main data
+    pageInfoLayered = 5,    // 1 when it shows records with nested ones
+    pageInfoFirstRow = 6,   // the first data row on the page
+    pageInfoLastRow = 7,    // the last data row on the page
+};
 
-// Answers the page-information codes 1 to 7 (page number, page count, ...) while a page is made.
+// Answers the page-information codes while a page is made.
 class IRptPageInfoEnumerator {
 public:
     virtual ~IRptPageInfoEnumerator() = default;
+    // A PageInfoCode; other codes answer 0.
     virtual int GetPageInfo(int code) = 0;
 };
 
@@ -22,78 +31,16 @@ public:
 class IRptSourcesValues {
 public:
     virtual ~IRptSourcesValues() = default;
-    virtual QVariant GetValue(int dataType, const QString& dataSource, const QString& dataField,
-                              int formatType, const QString& format, int row, int subRow,
-                              IRptPageInfoEnumerator* pageInfo) = 0;
-};
-
-// Kinds of data source.
-enum EnumRptDSType : int { rptDSUnknown = 0, rptDSxml = 1, rptDSdb = 2, rptDSxmldb = 3 };
-
-// Aggregate kinds asked of a source.
-enum EnumRptAggType : int { rptAggSum = 0, rptAggCount = 1 };
-
-// Which format applies to a bound value.
-enum EnumRptBoundFormatType : int { rftNone = 0, rftDefault = 1, rftDefine = 2 };
-
-// Dispatch numbers of the data-source members, as hosts address them.
-enum RptSourceDispId : int {
-    dispSourceDataName = 1,
-    dispSourceSource = 2,
-    dispSourceData = 3,
-    dispSourceDataType = 4,
-    dispSourceParsed = 5,
-    dispSourceOpen = 6,
-    dispSourceAssignFrom = 7,
-    dispSourceXMLFields = 8,
-    dispSourceIsMain = 9,
-    dispSourceMainDoc = 10,
-    dispSourceGetAggregateValue = 11,
-};
-
-// Dispatch numbers of the data-source collection's members.
-enum RptSourcesDispId : int {
-    dispSourcesAdd = 1,
-    dispSourcesInsert = 2,
-    dispSourcesCount = 3,
-    dispSourcesClear = 4,
-    dispSourcesDelete = 5,
-    dispSourcesItems = 6,
-    dispSourcesConnection = 7,
-    dispSourcesAssignFrom = 8,
-    dispSourcesDBDocXML = 9,
-    dispSourcesAddSystemSource = 0xa,
-    dispSourcesIndexOf = 0xb,
-    dispSourcesMainIndex = 0xc,
-    dispSourcesConnectionString = 0x17,
-    dispSourcesGetParsedRichText = 0x12f,
-    dispSourcesTransAdoToXml = 0x131,
-    dispSourcesTransXmlToAdo = 0x132,
-    dispSourcesNewEnum = -4,
-};
-
-// A source's link to the collection that made it.
-class IRptSourceLink {
-public:
-    virtual ~IRptSourceLink() = default;
-    virtual QString ResolvedName() const = 0;
-    virtual TRptDSOs* Owner() const = 0;
-    virtual void SetOwner(TRptDSOs* owner) = 0;
-};
-
-// Conversions between record sets and data packets offered by a collection.
-class IRptSourcesAdo {
-public:
-    virtual ~IRptSourcesAdo() = default;
-    virtual QString TransAdoToXml(const QVariant& records, const QVariant& description) = 0;
-    virtual QVariant TransXmlToAdo(const QVariant& packet) = 0;
-};
-
-// The shared database connection of a collection.
-class IRptSourcesConnection {
-public:
-    virtual ~IRptSourcesConnection() = default;
-    virtual std::shared_ptr<Connection> GetConnection() const = 0;
+    // The value of a binding for a record position.
+    virtual QVariant LookupValue(const ValueBinding& binding, RecordPosition at,
+                                 IRptPageInfoEnumerator* pageInfo) = 0;
+    // The same in its published form, each part of the binding and the position an argument.
+    QVariant GetValue(int dataType, const QString& dataSource, const QString& dataField,
+                      int formatType, const QString& format, int row, int subRow,
+                      IRptPageInfoEnumerator* pageInfo) {
+        return LookupValue({dataType, dataSource, dataField, formatType, format}, {row, subRow},
+                           pageInfo);
+    }
 };
 
 } // namespace vevezo

@@ -58,9 +58,9 @@ QVariant ColumnValue(const Recordset& records, const QString& name) {
 class Lookup {
 public:
     Lookup(TRptDSO& source, const QStringList& parts, bool list, int formatType, QString& format,
-           int row, int subRow, IRptPageInfoEnumerator* pageInfo)
+           RecordPosition at, IRptPageInfoEnumerator* pageInfo)
         : s_(source), parts_(parts), n_(parts.size() - 1), list_(list), formatType_(formatType),
-          format_(format), row_(row), subRow_(subRow), pageInfo_(pageInfo) {}
+          format_(format), row_(at.row), subRow_(at.subRow), pageInfo_(pageInfo) {}
 
     QVariant Value(int kind) {
         switch (s_.DataType()) {
@@ -72,7 +72,7 @@ public:
         case rptDSxmldb: {
             const QVariant value = DataValue(kind);
             if (formatType_ == rftDefault) {
-                format_ = xml::AttrOr(Walk(s_.XMLFields(), parts_), "Format");
+                format_ = xml::AttrOr(Walk(s_.FieldsNode(), parts_), "Format");
             }
             return value;
         }
@@ -92,9 +92,9 @@ private:
         if (kind == rdtDataCaption) {
             value = AttrValue(xml::ChildNoCase(root, field), "Caption");
         } else if (field == QLatin1String("Page")) {
-            value = pageInfo_ ? pageInfo_->GetPageInfo(1) : 0;
+            value = pageInfo_ ? pageInfo_->GetPageInfo(pageInfoNumber) : 0;
         } else if (field == QLatin1String("Pages")) {
-            value = pageInfo_ ? pageInfo_->GetPageInfo(2) : 0;
+            value = pageInfo_ ? pageInfo_->GetPageInfo(pageInfoCount) : 0;
         } else if (field == QLatin1String("Date")) {
             value = QDate::currentDate();
         } else if (field == QLatin1String("RegisteredOwner")) {
@@ -128,14 +128,14 @@ private:
 
     QVariant DataValue(int kind) {
         if (kind == rdtDataCaption) {
-            return AttrValue(Walk(s_.XMLFields(), parts_), "Caption");
+            return AttrValue(Walk(s_.FieldsNode(), parts_), "Caption");
         }
         const bool packet = s_.DataType() == rptDSxmldb;
         if (kind == rdtDataValue && n_ >= 1) {
             const QVariant value = packet ? PacketRecordValue() : RecordSetValue();
-            return list_
-                       ? ApplyValueList(xml::Child(Walk(s_.XMLFields(), parts_), "DataList"), value)
-                       : value;
+            return list_ ? ApplyValueList(xml::Child(Walk(s_.FieldsNode(), parts_), "DataList"),
+                                          value)
+                         : value;
         }
         if (kind == rdtDataSum || kind == rdtDataCount) {
             const int aggregate = kind == rdtDataSum ? rptAggSum : rptAggCount;
@@ -244,23 +244,23 @@ private:
 
 } // namespace
 
-QVariant TRptDSOs::GetValue(int dataType, const QString& dataSource, const QString& dataField,
-                            int formatType, const QString& format, int row, int subRow,
-                            IRptPageInfoEnumerator* pageInfo) {
-    const bool list = dataType >= rdtDataListMask;
-    const int kind = BoundKind(dataType);
-    QString shownFormat = formatType == rftDefine ? format : QString();
+QVariant TRptDSOs::LookupValue(const ValueBinding& binding, RecordPosition at,
+                               IRptPageInfoEnumerator* pageInfo) {
+    const bool list = binding.dataType >= rdtDataListMask;
+    const int kind = BoundKind(binding.dataType);
+    QString shownFormat = binding.formatType == rftDefine ? binding.format : QString();
     QVariant value;
     if (kind == rdtExpress) {
-        value = TExpressParser(dataField, pageInfo, subRow, row, dataSource, this).Value();
+        value = TExpressParser(binding.dataField, pageInfo, at, binding.dataSource, this).Value();
     } else if (kind >= rdtDataValue && kind <= rdtDataCount) {
-        const QString sourceName = dataSource.isEmpty() ? SourceOfPath(dataField) : dataSource;
-        const QStringList& parts = PathParts(dataField);
+        const QString sourceName =
+            binding.dataSource.isEmpty() ? SourceOfPath(binding.dataField) : binding.dataSource;
+        const QStringList& parts = PathParts(binding.dataField);
         const int index = parts.isEmpty() ? -1 : IndexOf(sourceName);
         if (index >= 0) {
             TRptDSO& source = *Items(index);
             source.Open();
-            value = Lookup(source, parts, list, formatType, shownFormat, row, subRow, pageInfo)
+            value = Lookup(source, parts, list, binding.formatType, shownFormat, at, pageInfo)
                         .Value(kind);
         }
     }

@@ -28,38 +28,87 @@ int DeclaredSize(const QString& declared) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// PostgreSQL's type identifiers (pg_type.oid) of the column types it reports.
+enum PostgresType : int {
+    pgBool = 16,
+    pgBytea = 17,
+    pgInt8 = 20,
+    pgInt2 = 21,
+    pgInt4 = 23,
+    pgText = 25,
+    pgFloat4 = 700,
+    pgFloat8 = 701,
+    pgMoney = 790,
+    pgBpchar = 1042,
+    pgVarchar = 1043,
+    pgDate = 1082,
+    pgTime = 1083,
+    pgTimestamp = 1114,
+    pgTimestampTz = 1184,
+    pgNumeric = 1700,
+};
+
+// ODBC's SQL data type codes.
+enum OdbcSqlType : int {
+    odbcWLongVarChar = -10,
+    odbcWVarChar = -9,
+    odbcWChar = -8,
+    odbcBit = -7,
+    odbcTinyInt = -6,
+    odbcBigInt = -5,
+    odbcLongVarBinary = -4,
+    odbcVarBinary = -3,
+    odbcBinary = -2,
+    odbcLongVarChar = -1,
+    odbcChar = 1,
+    odbcNumeric = 2,
+    odbcDecimal = 3,
+    odbcInteger = 4,
+    odbcSmallInt = 5,
+    odbcFloat = 6,
+    odbcReal = 7,
+    odbcDouble = 8,
+    odbcDateTime = 9,
+    odbcTime = 10,
+    odbcTimestamp = 11,
+    odbcVarChar = 12,
+    odbcTypeDate = 91,
+    odbcTypeTime = 92,
+    odbcTypeTimestamp = 93,
+};
+
 // A declared type name for a PostgreSQL type number.
 QString PostgresTypeName(int oid) {
     switch (oid) {
-    case 16:
+    case pgBool:
         return QStringLiteral("BOOLEAN");
-    case 17:
+    case pgBytea:
         return QStringLiteral("BYTEA");
-    case 20:
+    case pgInt8:
         return QStringLiteral("BIGINT");
-    case 21:
+    case pgInt2:
         return QStringLiteral("SMALLINT");
-    case 23:
+    case pgInt4:
         return QStringLiteral("INTEGER");
-    case 25:
+    case pgText:
         return QStringLiteral("TEXT");
-    case 700:
-    case 701:
+    case pgFloat4:
+    case pgFloat8:
         return QStringLiteral("DOUBLE");
-    case 790:
+    case pgMoney:
         return QStringLiteral("MONEY");
-    case 1042:
+    case pgBpchar:
         return QStringLiteral("CHAR");
-    case 1043:
+    case pgVarchar:
         return QStringLiteral("VARCHAR");
-    case 1082:
+    case pgDate:
         return QStringLiteral("DATE");
-    case 1083:
+    case pgTime:
         return QStringLiteral("TIME");
-    case 1114:
-    case 1184:
+    case pgTimestamp:
+    case pgTimestampTz:
         return QStringLiteral("TIMESTAMP");
-    case 1700:
+    case pgNumeric:
         return QStringLiteral("NUMERIC");
     default:
         return {};
@@ -69,46 +118,46 @@ QString PostgresTypeName(int oid) {
 // A declared type name for an ODBC SQL type number.
 QString OdbcTypeName(int sqlType) {
     switch (sqlType) {
-    case -7:
+    case odbcBit:
         return QStringLiteral("BIT");
-    case -6:
+    case odbcTinyInt:
         return QStringLiteral("TINYINT");
-    case -5:
+    case odbcBigInt:
         return QStringLiteral("BIGINT");
-    case -4:
+    case odbcLongVarBinary:
         return QStringLiteral("BLOB");
-    case -3:
+    case odbcVarBinary:
         return QStringLiteral("VARBINARY");
-    case -2:
+    case odbcBinary:
         return QStringLiteral("BINARY");
-    case -1:
-    case -10:
+    case odbcLongVarChar:
+    case odbcWLongVarChar:
         return QStringLiteral("TEXT");
-    case 1:
-    case -8:
+    case odbcChar:
+    case odbcWChar:
         return QStringLiteral("CHAR");
-    case 2:
-    case 3:
+    case odbcNumeric:
+    case odbcDecimal:
         return QStringLiteral("NUMERIC");
-    case 4:
+    case odbcInteger:
         return QStringLiteral("INTEGER");
-    case 5:
+    case odbcSmallInt:
         return QStringLiteral("SMALLINT");
-    case 6:
-    case 7:
-    case 8:
+    case odbcFloat:
+    case odbcReal:
+    case odbcDouble:
         return QStringLiteral("DOUBLE");
-    case 9:
-    case 91:
+    case odbcDateTime:
+    case odbcTypeDate:
         return QStringLiteral("DATE");
-    case 10:
-    case 92:
+    case odbcTime:
+    case odbcTypeTime:
         return QStringLiteral("TIME");
-    case 11:
-    case 93:
+    case odbcTimestamp:
+    case odbcTypeTimestamp:
         return QStringLiteral("TIMESTAMP");
-    case 12:
-    case -9:
+    case odbcVarChar:
+    case odbcWVarChar:
         return QStringLiteral("VARCHAR");
     default:
         return {};

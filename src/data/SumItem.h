@@ -2,15 +2,13 @@
 
 #include <QString>
 #include <deque>
+#include <vevezo/RptSources.h>
 
 namespace vevezo {
 
-// Aggregate kinds.
-enum EnumAggType : int { aggSum = 0, aggCount = 1 };
-
-// One cached aggregate: the kind, the column, and its value once computed.
+// One cached aggregate: the kind (EnumRptAggType), the column, and its value once computed.
 struct TSumItem {
-    int GroupOperation = aggSum;
+    int GroupOperation = rptAggSum;
     QString FieldName;
     bool computed = false;
     double value = 0;

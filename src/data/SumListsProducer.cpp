@@ -104,7 +104,7 @@ void TRSSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
     Recordset& rs = *data_;
     std::vector<int> columns;
     for (const TSumItem* item : pending) {
-        columns.push_back(item->GroupOperation == aggSum && !item->FieldName.isEmpty()
+        columns.push_back(item->GroupOperation == rptAggSum && !item->FieldName.isEmpty()
                               ? rs.FieldIndex(item->FieldName)
                               : -1);
     }
@@ -120,7 +120,7 @@ void TRSSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
     try {
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
             for (size_t i = 0; i < pending.size(); ++i) {
-                if (pending[i]->GroupOperation == aggCount) {
+                if (pending[i]->GroupOperation == rptAggCount) {
                     pending[i]->value += 1;
                 } else if (columns[i] >= 0) {
                     pending[i]->value += SumValueOf(rs.Value(columns[i]));
@@ -156,7 +156,7 @@ void TXmlDBSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
             continue;
         }
         for (TSumItem* item : pending) {
-            if (item->GroupOperation == aggCount) {
+            if (item->GroupOperation == rptAggCount) {
                 item->value += 1;
             } else if (!item->FieldName.isEmpty()) {
                 if (const auto text = xml::AttrNoCase(row, item->FieldName)) {

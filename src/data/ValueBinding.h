@@ -22,6 +22,9 @@ enum EnumRptBoundDataType : int {
     rdtDataListMask = 4095
 };
 
+// Which format applies to a bound value.
+enum EnumRptBoundFormatType : int { rftNone = 0, rftDefault = 1, rftDefine = 2 };
+
 // An element's (or cell's) binding to a data source.
 struct ValueBinding {
     int dataType = rdtNone;
@@ -29,6 +32,13 @@ struct ValueBinding {
     QString dataField;
     int formatType = 0;
     QString format;
+};
+
+// Which record a bound value is looked up for: the record of the main source (from 1) and the
+// nested record within it (from 1). 0 is taken as the first.
+struct RecordPosition {
+    int row = 1;
+    int subRow = 1;
 };
 
 // The kind of a data type without the value-list mark.
@@ -41,6 +51,6 @@ QString BindingPlaceholder(int dataType, const QString& dataField);
 // The page's value lookup as elements call it (GetRptSourceData of the report page); an empty
 // function when the report has no data sources.
 using ValueLookup = std::function<QVariant(const QObject* element, int elementType,
-                                           const ValueBinding& binding, int row, int subRow)>;
+                                           const ValueBinding& binding, RecordPosition at)>;
 
 } // namespace vevezo

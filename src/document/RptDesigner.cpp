@@ -1,5 +1,7 @@
 #include "document/RptDesigner.h"
 
+#include "common/Error.h"
+#include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Units.h"
 #include "document/ElementRegistry.h"
@@ -13,7 +15,7 @@
 
 namespace vevezo {
 
-TRptDesigner::TRptDesigner(QObject* parent) : QObject(parent), font_(RptFont::PageFont()) {
+TRptDesigner::TRptDesigner(QObject* parent) : IRptPage(parent), font_(RptFont::PageFont()) {
     margins_ = new TSizeMargins(this);
     connect(margins_, &TSizeMargins::OnChange, this, &TRptDesigner::MarginsChanged);
 }
@@ -159,6 +161,10 @@ void TRptDesigner::ClearElements() {
     qDeleteAll(removed);
 }
 
+TRptElement* TRptDesigner::Element(int index) const {
+    return index >= 0 && index < ElementCount() ? elements_[index] : nullptr;
+}
+
 TRptElement* TRptDesigner::MainElement() const {
     for (TRptElement* e : elements_) {
         const int type = ElementTypeOf(e);
@@ -207,8 +213,10 @@ int TRptDesigner::ElementTypeOf(const QObject* object) {
 }
 
 QString TRptDesigner::ElementFriendlyName(const QString& name) {
-    static const std::pair<const char*, const char*> kWords[] = {
-        {"RptText", "文本"}, {"RptTable", "表格"}, {"RptImage", "图片"}, {"RptRtf", "文档"}};
+    static const std::pair<const char*, const char*> kWords[] = {{"RptText", msg::FriendlyText},
+                                                                 {"RptTable", msg::FriendlyTable},
+                                                                 {"RptImage", msg::FriendlyImage},
+                                                                 {"RptRtf", msg::FriendlyDocument}};
     for (const auto& [word, friendly] : kWords) {
         const QString key = QLatin1String(word);
         const qsizetype at = name.indexOf(key);
@@ -295,13 +303,28 @@ private:
 
 } // namespace
 
-bool TRptDesigner::LoadDesignXML(const QString& text) {
-    xml::Document doc;
+namespace {
+
+// The BVReport element of a design text, or a null node when the text is not a design.
+xml::Node DesignRoot(xml::Document& doc, const QString& text) {
     if (!doc.LoadXML(text)) {
-        return false;
+        return {};
     }
     const xml::Node root = doc.Root();
-    if (!root || std::strcmp(root.name(), "BVReport") != 0) {
+    return root && std::strcmp(root.name(), "BVReport") == 0 ? root : xml::Node();
+}
+
+} // namespace
+
+bool IsReportDesign(const QString& text) {
+    xml::Document doc;
+    return !DesignRoot(doc, text).empty();
+}
+
+bool TRptDesigner::LoadDesignXML(const QString& text) {
+    xml::Document doc;
+    const xml::Node root = DesignRoot(doc, text);
+    if (!root) {
         return false;
     }
     {
@@ -328,6 +351,19 @@ bool TRptDesigner::LoadDesignXML(const QString& text) {
         dirty_ = false;
     }
     return true;
+}
+
+bool TRptDesigner::LoadDesign(const QString& text) {
+    lastError_.clear();
+    try {
+        if (LoadDesignXML(text)) {
+            return true;
+        }
+        lastError_ = QString::fromUtf8(msg::NotADesign);
+    } catch (const Error& e) {
+        lastError_ = e.text();
+    }
+    return false;
 }
 
 void TRptDesigner::ReadPageAttributes(xml::Node root) {
@@ -421,6 +457,7 @@ void TRptDesigner::SetProvider(IRptDesignProvider* provider) {
     if (provider == provider_) {
         return;
     }
+    lastError_.clear();
     try {
         if (provider_ && dirty_) {
             const QString design = GetDesignXML();
@@ -433,12 +470,18 @@ void TRptDesigner::SetProvider(IRptDesignProvider* provider) {
         }
         provider_ = provider;
         if (provider_) {
-            LoadDesignXML(provider_->XML());
+            const QString design = provider_->XML();
+            if (!LoadDesignXML(design) && !design.isEmpty()) {
+                lastError_ = QString::fromUtf8(msg::NotADesign);
+            }
             provider_->OpenUnparsedSources(false);
         }
-    } catch (const std::exception&) {
+    } catch (const Error& e) {
         // A design that cannot be read completely leaves the page with what was read; the
-        // designer shows it and the host can correct it.
+        // designer shows it, the host can correct it, and the page makers report it.
+        lastError_ = e.text();
+    } catch (const std::exception& e) {
+        lastError_ = QString::fromLocal8Bit(e.what());
     }
 }
 
@@ -458,18 +501,17 @@ QVariant TRptDesigner::GetRptSourceData(const QObject*, int, int dataType,
                                         const QString& dataSource, const QString& dataField,
                                         int formatType, const QString& format, int row,
                                         int subRow) {
+    return SourceValue({dataType, dataSource, dataField, formatType, format}, {row, subRow});
+}
+
+QVariant TRptDesigner::SourceValue(const ValueBinding& binding, RecordPosition at) {
     IRptSourcesValues* values = provider_ ? provider_->SourcesValues() : nullptr;
-    if (!values) {
-        return {};
-    }
-    return values->GetValue(dataType, dataSource, dataField, formatType, format, row, subRow, this);
+    return values ? values->LookupValue(binding, at, this) : QVariant();
 }
 
 ValueLookup TRptDesigner::SourceDataLookup() {
-    return [this](const QObject* element, int elementType, const ValueBinding& binding, int row,
-                  int subRow) {
-        return GetRptSourceData(element, elementType, binding.dataType, binding.dataSource,
-                                binding.dataField, binding.formatType, binding.format, row, subRow);
+    return [this](const QObject*, int, const ValueBinding& binding, RecordPosition at) {
+        return SourceValue(binding, at);
     };
 }
 

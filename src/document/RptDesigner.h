@@ -17,27 +17,10 @@ class QPaintDevice;
 
 namespace vevezo {
 
-enum TPageMergeMode : int { pmmNone = 0, pmmCopy = 1, pmmCombine = 2 };
-enum PrinterOrientation : int { poPortrait = 0, poLandscape = 1 };
-
 // One report page: paper, margins, the ordered elements, the report script, and the reading and
 // writing of its design XML. A plain model: views show it, page makers render it.
-class TRptDesigner : public QObject, public IRptPageInfoEnumerator {
+class TRptDesigner : public IRptPage, public IRptPageInfoEnumerator {
     Q_OBJECT
-    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
-    Q_PROPERTY(double Version READ Version)
-    Q_PROPERTY(double FileVersion READ FileVersion)
-    Q_PROPERTY(int PaperWidth READ PaperWidth)
-    Q_PROPERTY(int PaperHeight READ PaperHeight)
-    Q_PROPERTY(int PaperConst READ PaperConst WRITE SetPaperConst)
-    Q_PROPERTY(int Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(int PageMergeMode READ PageMergeMode WRITE SetPageMergeMode)
-    Q_PROPERTY(int PageMergeOrient READ PageMergeOrient WRITE SetPageMergeOrient)
-    Q_PROPERTY(int PageMergeCount READ PageMergeCount WRITE SetPageMergeCount)
-    Q_PROPERTY(int PageMergeLine READ PageMergeLine WRITE SetPageMergeLine)
-    Q_PROPERTY(vevezo::TSizeMargins* Margins READ Margins)
-    Q_PROPERTY(bool MainDocLarge READ MainDocLarge WRITE SetMainDocLarge)
-    Q_PROPERTY(bool Dirty READ Dirty WRITE SetDirty)
     Q_PROPERTY(bool ShowSource READ ShowSource WRITE SetShowSource)
     Q_PROPERTY(int PreviewRow READ PreviewRow WRITE SetPreviewRow)
     Q_PROPERTY(int PreviewSubRow READ PreviewSubRow WRITE SetPreviewSubRow)
@@ -50,32 +33,32 @@ public:
     ~TRptDesigner() override;
 
     // --- page fields ---------------------------------------------------------------------------
-    const QString& Title() const { return title_; }
-    void SetTitle(const QString& title) { title_ = title; }
-    double Version() const { return kVersion; }
-    double FileVersion() const { return fileVersion_; }
-    int PaperWidth() const { return paperWidth_; }
-    int PaperHeight() const { return paperHeight_; }
-    int PaperConst() const { return paperConst_; }
-    void SetPaperConst(int value) { paperConst_ = static_cast<quint16>(value); }
-    int Orientation() const { return orientation_; }
-    void SetOrientation(int value) { orientation_ = value; }
-    int PageMergeMode() const { return pageMergeMode_; }
-    void SetPageMergeMode(int value) { pageMergeMode_ = value; }
-    int PageMergeOrient() const { return pageMergeOrient_; }
-    void SetPageMergeOrient(int value) { pageMergeOrient_ = value; }
-    int PageMergeCount() const { return pageMergeCount_; }
-    void SetPageMergeCount(int value) { pageMergeCount_ = value; }
-    int PageMergeLine() const { return pageMergeLine_; }
-    void SetPageMergeLine(int value) { pageMergeLine_ = static_cast<quint8>(value); }
-    TSizeMargins* Margins() const { return margins_; }
-    bool MainDocLarge() const { return mainDocLarge_; }
-    void SetMainDocLarge(bool value) { mainDocLarge_ = value; }
+    QString Title() const override { return title_; }
+    void SetTitle(const QString& title) override { title_ = title; }
+    double Version() const override { return kVersion; }
+    double FileVersion() const override { return fileVersion_; }
+    int PaperWidth() const override { return paperWidth_; }
+    int PaperHeight() const override { return paperHeight_; }
+    int PaperConst() const override { return paperConst_; }
+    void SetPaperConst(int value) override { paperConst_ = static_cast<quint16>(value); }
+    int Orientation() const override { return orientation_; }
+    void SetOrientation(int value) override { orientation_ = value; }
+    int PageMergeMode() const override { return pageMergeMode_; }
+    void SetPageMergeMode(int value) override { pageMergeMode_ = value; }
+    int PageMergeOrient() const override { return pageMergeOrient_; }
+    void SetPageMergeOrient(int value) override { pageMergeOrient_ = value; }
+    int PageMergeCount() const override { return pageMergeCount_; }
+    void SetPageMergeCount(int value) override { pageMergeCount_ = value; }
+    int PageMergeLine() const override { return pageMergeLine_; }
+    void SetPageMergeLine(int value) override { pageMergeLine_ = static_cast<quint8>(value); }
+    TSizeMargins* Margins() const override { return margins_; }
+    bool MainDocLarge() const override { return mainDocLarge_; }
+    void SetMainDocLarge(bool value) override { mainDocLarge_ = value; }
     // The font elements take over unless they carry their own: "宋体" 9 points, GB2312.
     const RptFont& Font() const { return font_; }
 
     // Stores the paper size and resizes the page; nothing when both values are unchanged.
-    void SetPaperSize(int width, int height);
+    void SetPaperSize(int width, int height) override;
     // The paper in design pixels (the page's client area; the page adds a one-pixel frame).
     QRect ClientRect() const;
     // The client area less the margins (and the binding on its side).
@@ -88,15 +71,17 @@ public:
     void SetEnabled(bool value) { enabled_ = value; }
     bool Visible() const { return visible_; }
     void SetVisible(bool value) { visible_ = value; }
-    bool Dirty() const { return dirty_; }
+    bool Dirty() const override { return dirty_; }
     // Stores the flag; notifies OnReportDirty unless updates are locked.
-    void SetDirty(bool value);
+    void SetDirty(bool value) override;
     void BeginUpdate() { ++updateLock_; }
     void EndUpdate();
     int UpdateLock() const { return updateLock_; }
 
     // --- elements --------------------------------------------------------------------------------
     const QList<TRptElement*>& Elements() const { return elements_; }
+    int ElementCount() const override { return static_cast<int>(elements_.size()); }
+    TRptElement* Element(int index) const override;
     bool HasMainElement() const { return hasMainElement_; }
     // Notifies OnElementAdded, appends the element and applies the main-element rule.
     void AddElement(TRptElement* element, int type);
@@ -118,11 +103,15 @@ public:
 
     // --- design XML
     // --------------------------------------------------------------------------------
-    QString GetDesignXML() const;
+    QString GetDesignXML() const override;
     // Rebuilds the page from a design. False, with the page unchanged, when the text does not
     // parse or holds no BVReport element. A malformed number or colour throws ConvertError after
     // releasing the update lock; the elements read so far stay.
     bool LoadDesignXML(const QString& text);
+    // LoadDesignXML for callers that do not take exceptions: false with the reason in LastError.
+    bool LoadDesign(const QString& text) override;
+    // Why the last design (through LoadDesign or a provider) did not load completely.
+    QString LastError() const override { return lastError_; }
 
     // --- report script
     // ------------------------------------------------------------------------------
@@ -133,7 +122,9 @@ public:
     // --- provider, values and page information
     // ------------------------------------------------------
     IRptDesignProvider* Provider() const { return provider_; }
-    // Hands a changed design back to the old provider and loads the new one's design.
+    // Hands a changed design back to the old provider and loads the new one's design. A design
+    // that does not load completely leaves the page with what was read and its reason in
+    // LastError.
     void SetProvider(IRptDesignProvider* provider);
     bool ShowSource() const { return showSource_; }
     void SetShowSource(bool value);
@@ -148,7 +139,9 @@ public:
     QVariant GetRptSourceData(const QObject* element, int elementType, int dataType,
                               const QString& dataSource, const QString& dataField, int formatType,
                               const QString& format, int row, int subRow);
-    // GetRptSourceData as the lookup elements draw with.
+    // The value of a binding for a record position, through the provider's sources.
+    QVariant SourceValue(const ValueBinding& binding, RecordPosition at);
+    // SourceValue as the lookup elements draw with.
     ValueLookup SourceDataLookup();
 
     // --- devices
@@ -177,6 +170,7 @@ private:
     TRptElement* CreateElementFor(xml::Node node);
 
     QString title_;
+    QString lastError_;
     double fileVersion_ = kVersion;
     int paperWidth_ = 0;
     int paperHeight_ = 0;
@@ -207,5 +201,8 @@ private:
     int previewSubRow_ = 1;
     std::vector<std::pair<const QPaintDevice*, double>> dpiRates_;
 };
+
+// Whether a text is a report design: XML whose first element is BVReport.
+bool IsReportDesign(const QString& text);
 
 } // namespace vevezo

@@ -5,7 +5,7 @@
 
 namespace vevezo {
 
-TRptElement::TRptElement(TRptDesigner* page) : QObject(page), page_(page) {}
+TRptElement::TRptElement(TRptDesigner* page) : IRptElement(page), page_(page) {}
 
 void TRptElement::SetBounds(const QRect& bounds) {
     if (bounds == bounds_) {

@@ -5,33 +5,23 @@
 
 #include <QObject>
 #include <QRect>
+#include <vevezo/RptPage.h>
 
 namespace vevezo {
 
 class TRptDesigner;
 
-// Element type codes.
-enum MotherType : int { mmNone = 0, mmText = 1, mmImage = 2, mmGrid = 3, mmDoc = 4 };
-
-// Docking of an element inside the page's content rectangle.
-enum TAlign : int { alNone = 0, alTop = 1, alBottom = 2, alLeft = 3, alRight = 4, alClient = 5 };
-
 // What every element of a report page shares: a name unique within the page, bounds in design
 // pixels relative to the page's client area, docking, and its share of the design XML.
-class TRptElement : public QObject {
+class TRptElement : public IRptElement {
     Q_OBJECT
-    Q_PROPERTY(QString Name READ Name)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Align READ Align WRITE SetAlign)
 
 public:
     // The element is owned by the page, which frees it.
     explicit TRptElement(TRptDesigner* page);
 
-    virtual MotherType ElementType() const = 0;
+    // A MotherType value.
+    int ElementType() const override = 0;
     // The tag the element is written as ("div", "table", "img").
     virtual const char* XmlTag() const = 0;
     // Writes the element's attributes and content into its (already created) node.
@@ -40,7 +30,7 @@ public:
     virtual void ReadXml(xml::Node node) = 0;
 
     // The main flag: only tables and rich-text elements carry one.
-    virtual bool IsMain() const { return false; }
+    bool IsMain() const override { return false; }
     virtual void SetMainFlag(bool) {}
 
     // Draws the element onto one page. Elements kept as written draw nothing yet.
@@ -49,22 +39,22 @@ public:
     // report then has one page).
     virtual bool PlanPages(const PagePlanning&) { return false; }
 
-    QString Name() const { return objectName(); }
+    QString Name() const override { return objectName(); }
     TRptDesigner* Page() const { return page_; }
 
     const QRect& Bounds() const { return bounds_; }
     void SetBounds(const QRect& bounds);
-    int Left() const { return bounds_.left(); }
-    int Top() const { return bounds_.top(); }
-    int Width() const { return bounds_.width(); }
-    int Height() const { return bounds_.height(); }
-    void SetLeft(int value) { SetBounds(QRect(value, Top(), Width(), Height())); }
-    void SetTop(int value) { SetBounds(QRect(Left(), value, Width(), Height())); }
-    void SetWidth(int value) { SetBounds(QRect(Left(), Top(), value, Height())); }
-    void SetHeight(int value) { SetBounds(QRect(Left(), Top(), Width(), value)); }
+    int Left() const override { return bounds_.left(); }
+    int Top() const override { return bounds_.top(); }
+    int Width() const override { return bounds_.width(); }
+    int Height() const override { return bounds_.height(); }
+    void SetLeft(int value) override { SetBounds(QRect(value, Top(), Width(), Height())); }
+    void SetTop(int value) override { SetBounds(QRect(Left(), value, Width(), Height())); }
+    void SetWidth(int value) override { SetBounds(QRect(Left(), Top(), value, Height())); }
+    void SetHeight(int value) override { SetBounds(QRect(Left(), Top(), Width(), value)); }
 
-    int Align() const { return align_; }
-    void SetAlign(int align);
+    int Align() const override { return align_; }
+    void SetAlign(int align) override;
 
 protected:
     // Marks the page's design changed.

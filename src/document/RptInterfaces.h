@@ -3,11 +3,9 @@
 #include "data/SourceInterfaces.h"
 
 #include <QString>
+#include <vevezo/RptProviders.h>
 
 namespace vevezo {
-
-// Provider states a report page reads and sets.
-enum RptProviderState : int { rpsUnspecial = 0, rpsDirty = 1, rpsAdded = 2, rptDeleted = 3 };
 
 // What a report page needs of the report provider whose design it shows.
 class IRptDesignProvider {

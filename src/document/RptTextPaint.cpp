@@ -97,9 +97,7 @@ void TRptText::PaintOnSurface(Canvas& canvas) {
     if (dataType_ != rdtNone) {
         value = BindingPlaceholder(dataType_, dataField_);
         if (page && !page->ShowSource()) {
-            const QVariant data =
-                page->GetRptSourceData(this, mmText, dataType_, dataSource_, dataField_,
-                                       formatType_, format_, page->PreviewRow(), 0);
+            const QVariant data = page->SourceValue(Binding(), {page->PreviewRow(), 0});
             if (!IsEmpty(data)) {
                 value = data;
             }
@@ -145,7 +143,7 @@ void TRptText::RenderOnPage(Canvas& canvas, int record, TRptDesigner* page,
 
     QVariant value = text_;
     if (dataType_ != rdtNone && lookup) {
-        value = lookup(this, mmText, Binding(), record, 0);
+        value = lookup(this, mmText, Binding(), {record, 0});
     }
     std::optional<QString> shown = ValueText(value);
     if (const auto script = SelectedScript(page)) {

@@ -1,11 +1,12 @@
 // The text element's share of the designer's verbs.
+#include "common/Messages.h"
 #include "document/RptText.h"
 
 namespace vevezo {
 
 QList<ElementVerb> TRptText::Verbs() const {
-    return {{verbmmTextBegin, QStringLiteral("rdpmiRptTxtTrans"), QStringLiteral("底色透明"),
-             transparent_}};
+    return {{verbmmTextBegin, QStringLiteral("rdpmiRptTxtTrans"),
+             QString::fromUtf8(msg::VerbTransparent), transparent_}};
 }
 
 namespace {

@@ -10,7 +10,7 @@ namespace {
 ScriptedDrawer* installed = nullptr;
 
 QString EngineIdentifier(int language) {
-    return language == 1 ? QStringLiteral("JScript") : QStringLiteral("VBScript");
+    return language == langJScript ? QStringLiteral("JScript") : QStringLiteral("VBScript");
 }
 
 } // namespace

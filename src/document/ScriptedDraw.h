@@ -14,10 +14,13 @@ class IRptDesignProvider;
 class IRptPageInfoEnumerator;
 class TRptDesigner;
 
-// The script an element's drawing runs: a language (0 VBScript, 1 JScript), the script text and
-// the procedure to call (none: the text runs as a whole).
+// The languages of report and element scripts, by their ScriptType numbers.
+enum ScriptLanguage : int { langVBScript = 0, langJScript = 1 };
+
+// The script an element's drawing runs: a language (a ScriptLanguage), the script text and the
+// procedure to call (none: the text runs as a whole).
 struct ElementScript {
-    int language = 0;
+    int language = langVBScript;
     QString text;
     QString procedure;
 };

@@ -4,7 +4,7 @@
 
 namespace vevezo {
 
-TSizeMargins::TSizeMargins(TRptDesigner* page) : QObject(page), page_(page) {}
+TSizeMargins::TSizeMargins(TRptDesigner* page) : IRptMargins(page), page_(page) {}
 
 bool TSizeMargins::Accepts(int index, int value) const {
     if (value < 0) {

@@ -12,7 +12,7 @@ public:
     explicit TRptImage(TRptDesigner* page)
         : VerbatimElement(page, {"Left", "Top", "Width", "Height", false}) {}
 
-    MotherType ElementType() const override { return mmImage; }
+    int ElementType() const override { return mmImage; }
     const char* XmlTag() const override { return "img"; }
 };
 

@@ -12,7 +12,7 @@ public:
     explicit TRptRtf(TRptDesigner* page)
         : VerbatimElement(page, {"Left", "Top", "Width", "Height", true}) {}
 
-    MotherType ElementType() const override { return mmDoc; }
+    int ElementType() const override { return mmDoc; }
     const char* XmlTag() const override { return "div"; }
 };
 

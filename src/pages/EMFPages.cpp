@@ -1,6 +1,7 @@
 #include "pages/EMFPages.h"
 
 #include "common/Color.h"
+#include "common/Messages.h"
 #include "common/Numbers.h"
 #include "data/RptDSOs.h"
 #include "document/RptDesigner.h"
@@ -30,8 +31,6 @@ private:
     TEMFPages& pages_;
     int saved_;
 };
-
-constexpr const char* kNewerVersionNotice = "提示：此报表需要更高版本的报表浏览器！";
 
 } // namespace
 
@@ -107,7 +106,7 @@ void TEMFPages::RenderPage(int index, bool force) {
         notice.SetStyle(fsUnderline, true);
         canvas.Font().Assign(notice);
         canvas.TextOut(RoundToInt(ScaleX() + 1), RoundToInt(ScaleY() + 1),
-                       QString::fromUtf8(kNewerVersionNotice));
+                       QString::fromUtf8(msg::NewerVersionNotice));
         canvas.Font().Assign(saved);
     }
     target->Metafile->End();
@@ -134,24 +133,24 @@ int TEMFPages::GetPageInfo(int code) {
     const TEMFPage* current = Items(CurrentPage - 1);
     const PageData* data = current ? current->Data.get() : nullptr;
     switch (code) {
-    case 1:
+    case pageInfoNumber:
         return CurrentPage + (NumberOffset > 0 ? NumberOffset : 0);
-    case 2:
+    case pageInfoCount:
         return TotalOverride > 0 ? TotalOverride : Count();
-    case 3: {
+    case pageInfoMainSource: {
         const TRptDesigner* page = maker_.MakerPage();
         IRptDesignProvider* provider = page ? page->Provider() : nullptr;
         const auto* sources =
             provider ? dynamic_cast<const TRptDSOs*>(provider->SourcesValues()) : nullptr;
         return sources ? sources->MainIndex() : -1;
     }
-    case 4:
+    case pageInfoMainData:
         return data && data->MainData() ? 1 : 0;
-    case 5:
+    case pageInfoLayered:
         return data && data->MainData() && data->Layered() ? 1 : 0;
-    case 6:
+    case pageInfoFirstRow:
         return data ? data->FirstRow() : 0;
-    case 7:
+    case pageInfoLastRow:
         return data ? data->LastRow() : 0;
     default:
         return 0;

@@ -55,7 +55,7 @@ public:
     TRptElement* MainElement = nullptr;
     int MainType = 0;
 
-    // Codes 1 page number, 2 page count, 3 main source index, 4-7 the page's data slice.
+    // The PageInfoCode answers of the page being drawn.
     int GetPageInfo(int code) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Numbers.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -47,10 +48,17 @@ QString NumberedName(const QString& fileName, int number, int count) {
     return QStringLiteral("%1-%2.%3").arg(base).arg(number).arg(info.suffix());
 }
 
-void Report(const RenderProgress& progress, int done, int total) {
-    if (progress) {
-        progress(done, total);
+// Tells the progress; true when it asks to stop.
+bool Stopped(const RenderProgress& progress, qsizetype done, qsizetype total) {
+    return progress && !progress(static_cast<int>(done), static_cast<int>(total));
+}
+
+// Removes the files a stopped rendering began, and says it stopped.
+[[noreturn]] void Abandon(const QStringList& begun) {
+    for (const QString& file : begun) {
+        QFile::remove(file);
     }
+    throw Cancelled();
 }
 
 } // namespace
@@ -101,7 +109,10 @@ void RenderToPdf(const QList<SetPage>& pages, const QString& fileName, int dpi,
             writer.newPage();
         }
         PaintAt(pages[i], painter, dpi);
-        Report(progress, i + 1, static_cast<int>(pages.size()));
+        if (Stopped(progress, i + 1, pages.size())) {
+            painter.end();
+            Abandon({fileName});
+        }
     }
     painter.end();
 }
@@ -124,7 +135,9 @@ QStringList RenderToPng(const QList<SetPage>& pages, const QString& fileName, in
             throw Error(QString::fromUtf8(msg::CannotWrite).arg(name));
         }
         written << name;
-        Report(progress, i + 1, static_cast<int>(pages.size()));
+        if (Stopped(progress, i + 1, pages.size())) {
+            Abandon(written);
+        }
     }
     return written;
 }
@@ -150,7 +163,9 @@ QStringList RenderToSvg(const QList<SetPage>& pages, const QString& fileName,
         PaintAt(pages[i], painter, dpi);
         painter.end();
         written << name;
-        Report(progress, i + 1, static_cast<int>(pages.size()));
+        if (Stopped(progress, i + 1, pages.size())) {
+            Abandon(written);
+        }
     }
     return written;
 }

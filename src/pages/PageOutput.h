@@ -8,8 +8,9 @@
 
 namespace vevezo {
 
-// Called after each page with the number done and the number to do.
-using RenderProgress = std::function<void(int done, int total)>;
+// Called after each page with the number done and the number to do; answering false stops the
+// rendering, which removes the files it began and throws Cancelled.
+using RenderProgress = std::function<bool(int done, int total)>;
 
 // A page of an opened report set: which maker and which of its pages.
 struct SetPage {

@@ -1,17 +1,17 @@
 #include "pages/RptEMFMaker.h"
 
 #include "common/Units.h"
-#include "data/DataPacket.h"
-#include "data/PacketIndex.h"
 #include "data/RptDSOs.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace vevezo {
 
 TRptEMFMaker::TRptEMFMaker(QObject* parent)
-    : QObject(parent), resolutionX_(ScreenPixelsPerInch()), resolutionY_(ScreenPixelsPerInch()),
-      baseResolution_(ScreenPixelsPerInch()), pages_(*this) {}
+    : IRptPageMaker(parent), resolutionX_(ScreenPixelsPerInch()),
+      resolutionY_(ScreenPixelsPerInch()), baseResolution_(ScreenPixelsPerInch()), pages_(*this) {}
 
 TRptEMFMaker::~TRptEMFMaker() {
     pages_.Clear();
@@ -78,18 +78,14 @@ void TRptEMFMaker::AddPage(int record, std::shared_ptr<PageData> data) {
 }
 
 void TRptEMFMaker::PagesPerRecord(TRptDSO& source) {
-    int records = 0;
-    if (source.DataType() == rptDSdb && source.Records()) {
-        records = static_cast<int>(RecordCount(*source.Records()));
-    } else if (source.DataType() == rptDSxmldb) {
-        records = source.Packet().RecordCount();
-    }
+    const qint64 records = source.CountRecords();
     if (records <= 0) {
         OnePage();
         return;
     }
-    for (int record = 1; record <= records; ++record) {
-        AddPage(record);
+    const qint64 last = std::min<qint64>(records, INT_MAX);
+    for (qint64 record = 1; record <= last; ++record) {
+        AddPage(static_cast<int>(record));
     }
 }
 

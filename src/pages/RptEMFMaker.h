@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <vevezo/PageMakers.h>
 
 namespace vevezo {
 
@@ -14,7 +15,7 @@ class TRptDSO;
 // Turns one report into pages: loads its design into a hidden page, counts the pages (one per
 // record of the main source, the pages a flowing main element plans, or one) and renders each
 // page when it is first needed.
-class TRptEMFMaker : public QObject {
+class TRptEMFMaker : public IRptPageMaker {
     Q_OBJECT
 
 public:
@@ -23,11 +24,13 @@ public:
 
     // The hidden page, made on first use.
     TRptDesigner* MakerPage();
+    TRptDesigner* Page() override { return MakerPage(); }
     // Works on an existing page (the designer's) instead of an own one.
     void UseDesign(TRptDesigner* page);
     // Loads a provider's design into the hidden page and makes its pages.
     void SetProvider(IRptDesignProvider* provider);
-    QString Caption() const;
+    QString Caption() const override;
+    int PageCount() const override { return pages_.Count(); }
 
     int ResolutionX() const { return resolutionX_; }
     int ResolutionY() const { return resolutionY_; }

@@ -9,15 +9,15 @@ namespace vevezo {
 
 // The page makers of all reports of an opened report set, numbering their pages one by one or
 // as one run.
-class TRptEMFMakers : public QObject {
+class TRptEMFMakers : public IRptPageMakers {
     Q_OBJECT
 
 public:
-    explicit TRptEMFMakers(QObject* parent = nullptr) : QObject(parent) {}
+    explicit TRptEMFMakers(QObject* parent = nullptr) : IRptPageMakers(parent) {}
     ~TRptEMFMakers() override { Clear(); }
 
-    int Count() const { return static_cast<int>(makers_.size()); }
-    TRptEMFMaker* Items(int index) const {
+    int Count() const override { return static_cast<int>(makers_.size()); }
+    TRptEMFMaker* Items(int index) const override {
         return index >= 0 && index < Count() ? makers_[index] : nullptr;
     }
     TRptEMFMaker* Add();
@@ -27,10 +27,10 @@ public:
     int IndexOf(const TRptEMFMaker* maker) const { return makers_.indexOf(maker); }
     // Whether any report tiles several pages on a sheet.
     bool AnyTiled() const;
-    int TotalPages() const;
+    int TotalPages() const override;
     // Numbers the pages of all reports as one run (on) or each report from 1 (off).
     void SetRunOn(bool on);
-    bool RunOn() const { return runOn_; }
+    bool RunOn() const override { return runOn_; }
 
 private:
     QList<TRptEMFMaker*> makers_;

@@ -18,22 +18,25 @@ namespace vevezo {
 QString WriteReportSet(const QList<TRptDoc*>& providers, TRptDSOs* shared, bool coPages,
                        const QString& frameSource = {});
 
-// Reads a parsed BVReports element into the collection: false when the root or its `url` is not
-// a report set's. Throws ConvertError for a malformed CoPages or number; what was read stays.
-bool ReadReportSet(TRptDocs& providers, xml::Node root, bool& coPages);
+// Reads a parsed BVReports element into the collection, its CoPages flag included: false when the
+// root or its `url` is not a report set's. Throws ConvertError for a malformed CoPages or number;
+// what was read stays.
+bool ReadReportSet(TRptDocs& providers, xml::Node root);
 
 // --- report-set files and values ------------------------------------------------------------
 
 // Loads a report set given as 8-bit text: report-set XML, content text of it, or the raw
 // compressed bytes. False when none of them is a report set.
-bool LoadReportSetText(TRptDocs& providers, const QByteArray& text, bool& coPages);
+bool LoadReportSetText(TRptDocs& providers, const QByteArray& text);
 // Loads a report set given as its compressed bytes.
-bool LoadReportSetBytes(TRptDocs& providers, const QByteArray& bytes, bool& coPages);
+bool LoadReportSetBytes(TRptDocs& providers, const QByteArray& bytes);
 // A string, a parsed document (XmlData), or bytes; anything else fails.
-bool LoadReportSetVariant(TRptDocs& providers, const QVariant& value, bool& coPages);
+bool LoadReportSetVariant(TRptDocs& providers, const QVariant& value);
 // Opens a report-set file in any of its forms, an HTML page saved by vevezo included (its
 // viewer object's content is loaded). Throws Error when the file cannot be read.
-bool OpenReportSetFile(TRptDocs& providers, const QString& fileName, bool& coPages);
+bool OpenReportSetFile(TRptDocs& providers, const QString& fileName);
+// The same for the bytes of such a file.
+bool LoadReportSetFileContent(TRptDocs& providers, const QByteArray& bytes);
 // Saves the providers by the file's extension: .rpp the XML text, .zrp compressed, anything else
 // an HTML page. Throws Error when the file cannot be written.
 void SaveReportSet(const QString& fileName, const QList<TRptDoc*>& providers, TRptDSOs* shared,

@@ -9,41 +9,44 @@
 
 namespace vevezo {
 
-bool LoadReportSetText(TRptDocs& providers, const QByteArray& text, bool& coPages) {
+bool LoadReportSetText(TRptDocs& providers, const QByteArray& text) {
     xml::Document doc;
     if (!LoadReportSetContent(doc, text)) {
         return false;
     }
-    return ReadReportSet(providers, doc.Root(), coPages);
+    return ReadReportSet(providers, doc.Root());
 }
 
-bool LoadReportSetBytes(TRptDocs& providers, const QByteArray& bytes, bool& coPages) {
+bool LoadReportSetBytes(TRptDocs& providers, const QByteArray& bytes) {
     xml::Document doc;
     const QString text = UnpackText(QVariant(bytes), false);
-    return !text.isEmpty() && doc.LoadXML(text) && ReadReportSet(providers, doc.Root(), coPages);
+    return !text.isEmpty() && doc.LoadXML(text) && ReadReportSet(providers, doc.Root());
 }
 
-bool LoadReportSetVariant(TRptDocs& providers, const QVariant& value, bool& coPages) {
+bool LoadReportSetVariant(TRptDocs& providers, const QVariant& value) {
     if (value.metaType().id() == QMetaType::QString) {
-        return LoadReportSetText(providers, EncodeText(value.toString()), coPages);
+        return LoadReportSetText(providers, EncodeText(value.toString()));
     }
     if (value.metaType() == QMetaType::fromType<XmlData>()) {
-        return ReadReportSet(providers, value.value<XmlData>().node, coPages);
+        return ReadReportSet(providers, value.value<XmlData>().node);
     }
     if (value.metaType().id() == QMetaType::QByteArray) {
-        return LoadReportSetBytes(providers, value.toByteArray(), coPages);
+        return LoadReportSetBytes(providers, value.toByteArray());
     }
     return false;
 }
 
-bool OpenReportSetFile(TRptDocs& providers, const QString& fileName, bool& coPages) {
-    const QByteArray bytes = ReadFileContent(fileName);
-    if (LoadReportSetText(providers, bytes, coPages)) {
+bool OpenReportSetFile(TRptDocs& providers, const QString& fileName) {
+    return LoadReportSetFileContent(providers, ReadFileContent(fileName));
+}
+
+bool LoadReportSetFileContent(TRptDocs& providers, const QByteArray& bytes) {
+    if (LoadReportSetText(providers, bytes)) {
         return true;
     }
     // A page saved by vevezo carries the report set as its viewer object's content.
     const std::optional<QString> content = HtmlPageContent(DecodeText(bytes));
-    return content && LoadReportSetText(providers, EncodeText(*content), coPages);
+    return content && LoadReportSetText(providers, EncodeText(*content));
 }
 
 namespace {
@@ -68,7 +71,7 @@ void SaveReportSet(const QString& fileName, const QList<TRptDoc*>& providers, TR
         WriteFileContent(fileName, xml);
         break;
     case ReportSetFileForm::Compressed:
-        WriteFileContent(fileName, PackText(xml, 1));
+        WriteFileContent(fileName, PackText(xml, kPackBytes));
         break;
     case ReportSetFileForm::HtmlPage:
         WriteFileContent(fileName, PageOfXml(xml, false));

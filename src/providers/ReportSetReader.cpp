@@ -5,6 +5,7 @@
 #include "providers/ReportSet.h"
 
 #include <cstring>
+#include <vevezo/Automation.h>
 
 namespace vevezo {
 
@@ -37,7 +38,7 @@ void ReadIntIfGiven(xml::Node node, const char* name, const std::function<void(i
 
 } // namespace
 
-bool ReadReportSet(TRptDocs& providers, xml::Node root, bool& coPages) {
+bool ReadReportSet(TRptDocs& providers, xml::Node root) {
     if (!root || std::strcmp(root.name(), "BVReports") != 0 || !xml::HasAttributes(root)) {
         return false;
     }
@@ -46,11 +47,11 @@ bool ReadReportSet(TRptDocs& providers, xml::Node root, bool& coPages) {
         url->compare(QLatin1String(reportset::kIdentificationUrl), Qt::CaseInsensitive) != 0) {
         return false;
     }
-    coPages = BooleanText(xml::Attr(root, "CoPages"));
+    providers.SetCoPages(BooleanText(xml::Attr(root, "CoPages")));
     const xml::Node shared = xml::Child(root, "DataSources");
     const bool sharing = shared && providers.Count() == 0;
     if (sharing) {
-        providers.SetSingleDataSources(-1);
+        providers.SetSingleDataSources(kAutomationTrue);
         ReadDataSources(*providers.DataSources(), shared);
     }
     for (const xml::Node item : xml::ChildElements(root)) {
@@ -66,7 +67,7 @@ bool ReadReportSet(TRptDocs& providers, xml::Node root, bool& coPages) {
         ReadIntIfGiven(item, "Default", [&](int value) { provider->SetDefault(value); });
         provider->SetXML(xml::Serialize(design));
         if (sharing) {
-            provider->SetDataSources(providers.DataSources());
+            provider->SetDataSources(providers.SharedSources());
         } else if (const xml::Node own = xml::Child(item, "DataSources")) {
             if (provider->CreateDataSources()) {
                 ReadDataSources(*provider->DataSources(), own);

@@ -37,7 +37,7 @@ void WriteSource(xml::Node parent, TRptDSO& source) {
         // Record sets travel as data packets, named by their field description.
         xml::SetAttr(item, "DataType", rptDSxmldb);
         if (source.Records()) {
-            PacketFromRecordSet(*source.Records(), source.XMLFields(), item);
+            PacketFromRecordSet(*source.Records(), source.FieldsNode(), item);
         }
         break;
     case rptDSxmldb:
@@ -69,8 +69,7 @@ QStringList UsedSources(const QStringList& designs, TRptDSOs& sources) {
     return used;
 }
 
-void WriteDataSources(xml::Node parent, TRptDSOs& sources,
-                      const std::optional<QStringList>& used) {
+void WriteDataSources(xml::Node parent, TRptDSOs& sources, const std::optional<QStringList>& used) {
     xml::Node element = xml::AppendElement(parent, "DataSources");
     for (int i = 0; i < sources.Count(); ++i) {
         TRptDSO& source = *sources.Items(i);
@@ -94,8 +93,8 @@ void ReadDataSources(TRptDSOs& sources, xml::Node element) {
             continue;
         }
         TRptDSO* source = sources.Add();
-        const xml::Node first = xml::ChildElements(item).empty() ? xml::Node()
-                                                                 : xml::ChildElements(item).front();
+        const xml::Node first =
+            xml::ChildElements(item).empty() ? xml::Node() : xml::ChildElements(item).front();
         switch (*type) {
         case rptDSxml:
             source->SetSource(first ? xml::Serialize(first) : QString());

@@ -40,7 +40,7 @@ QString WriteReportSet(const QList<TRptDoc*>& providers, TRptDSOs* shared, bool 
         const QString design = DesignOf(providers, i, frameSource);
         xml::AppendParsedText(item, design);
         if (!shared) {
-            if (const std::shared_ptr<TRptDSOs> sources = provider.DataSources()) {
+            if (TRptDSOs* sources = provider.DataSources()) {
                 WriteDataSources(item, *sources, UsedSources({design}, *sources));
             }
         }

@@ -28,11 +28,20 @@ void TRptDoc::SetDefault(int value) {
     }
 }
 
-std::shared_ptr<TRptDSOs> TRptDoc::DataSources() const {
+std::shared_ptr<TRptDSOs> TRptDoc::SharedSources() const {
     if (sources_) {
         return sources_;
     }
-    return owner_ ? owner_->DataSources() : nullptr;
+    return owner_ ? owner_->SharedSources() : nullptr;
+}
+
+void TRptDoc::SetDataSources(IRptSources* sources) {
+    auto* collection = qobject_cast<TRptDSOs*>(sources);
+    SetDataSources(collection ? collection->weak_from_this().lock() : nullptr);
+}
+
+IRptProviders* TRptDoc::Owner() const {
+    return owner_;
 }
 
 void TRptDoc::SetDataSources(std::shared_ptr<TRptDSOs> sources) {
@@ -52,7 +61,8 @@ bool TRptDoc::CreateDataSources() {
     return true;
 }
 
-void TRptDoc::AssignFrom(TRptDoc* source) {
+void TRptDoc::AssignFrom(IRptProvider* provider) {
+    auto* source = qobject_cast<TRptDoc*>(provider);
     if (!source || source == this) {
         return;
     }
@@ -65,12 +75,12 @@ void TRptDoc::AssignFrom(TRptDoc* source) {
     state_ = source->state_;
     defaultChanged_ = source->defaultChanged_;
     if (owner_ && !owner_->SingleDataSources()) {
-        SetDataSources(source->DataSources());
+        SetDataSources(source->SharedSources());
     }
 }
 
 void TRptDoc::OpenUnparsedSources(bool databaseOnly) {
-    if (const std::shared_ptr<TRptDSOs> sources = DataSources()) {
+    if (TRptDSOs* sources = DataSources()) {
         sources->OpenUnparsed(databaseOnly);
     }
 }

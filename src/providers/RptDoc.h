@@ -11,77 +11,54 @@ namespace vevezo {
 
 class TRptDocs;
 
-// Dispatch numbers of the provider's members, as hosts address them.
-enum RptProviderDispId : int {
-    dispProviderOwner = 0,
-    dispProviderRptID = 1,
-    dispProviderName = 2,
-    dispProviderXML = 3,
-    dispProviderDefault = 4,
-    dispProviderState = 5,
-    dispProviderCreateDataSources = 6,
-    dispProviderDataSources = 7,
-    dispProviderID = 8,
-    dispProviderAssignFrom = 9,
-    dispProviderFileName = 10,
-    dispProviderTag = 11,
-    dispProviderDefaultChanged = 12,
-};
-
 // One report of a report set: its name, design, flags, identifiers and data sources. Providers
 // are made by their collection; the link back to it does not keep the collection alive.
-class TRptDoc : public QObject, public IRptDesignProvider {
+class TRptDoc : public IRptProvider, public IRptDesignProvider {
     Q_OBJECT
-    Q_PROPERTY(int ID READ ID)
-    Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(QString XML READ XML WRITE SetXML)
-    Q_PROPERTY(int Default READ Default WRITE SetDefault)
-    Q_PROPERTY(int State READ State WRITE SetState)
-    Q_PROPERTY(int RptID READ RptID WRITE SetRptID)
-    Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(int DefaultChanged READ DefaultChanged WRITE SetDefaultChanged)
 
 public:
     TRptDoc();
     ~TRptDoc() override;
 
     // A serial number, process-wide: the first provider is 1.
-    int ID() const { return id_; }
-    const QString& Name() const { return name_; }
-    void SetName(const QString& name) { name_ = name; }
+    int ID() const override { return id_; }
+    QString Name() const override { return name_; }
+    void SetName(const QString& name) override { name_ = name; }
     QString XML() const override { return xml_; }
     void SetXML(const QString& xml) override;
     // An automation boolean: any non-zero value is true; a value of the same truth is not stored.
-    int Default() const { return default_; }
-    void SetDefault(int value);
+    int Default() const override { return default_; }
+    void SetDefault(int value) override;
     int State() const override { return state_; }
     void SetState(int state) override { state_ = state; }
-    int RptID() const { return rptId_; }
-    void SetRptID(int id) { rptId_ = id; }
-    const QString& FileName() const { return fileName_; }
-    void SetFileName(const QString& name) { fileName_ = name; }
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    int DefaultChanged() const { return defaultChanged_; }
-    void SetDefaultChanged(int value) { defaultChanged_ = value; }
+    int RptID() const override { return rptId_; }
+    void SetRptID(int id) override { rptId_ = id; }
+    QString FileName() const override { return fileName_; }
+    void SetFileName(const QString& name) override { fileName_ = name; }
+    int Tag() const override { return tag_; }
+    void SetTag(int tag) override { tag_ = tag; }
+    int DefaultChanged() const override { return defaultChanged_; }
+    void SetDefaultChanged(int value) override { defaultChanged_ = value; }
 
     // The provider's own sources, else its collection's shared ones, else none.
-    std::shared_ptr<TRptDSOs> DataSources() const;
+    TRptDSOs* DataSources() const override { return SharedSources().get(); }
+    std::shared_ptr<TRptDSOs> SharedSources() const;
     // Holds the given sources instead of its own (none drops them).
     void SetDataSources(std::shared_ptr<TRptDSOs> sources);
+    // Holds the sources of another provider of this library (found through its collection's
+    // providers); anything else drops the own sources.
+    void SetDataSources(IRptSources* sources) override;
     // Makes an empty collection of its own; false when it already made one.
-    Q_INVOKABLE bool CreateDataSources();
-    Q_INVOKABLE vevezo::TRptDSOs* DataSourcesObject() const { return DataSources().get(); }
+    bool CreateDataSources() override;
     // Copies name, design, tag, identifiers, file name and flags, and shares the other's data
     // sources unless its collection shares one for all.
-    Q_INVOKABLE void AssignFrom(vevezo::TRptDoc* source);
+    void AssignFrom(IRptProvider* source) override;
 
-    TRptDocs* Owner() const { return owner_; }
+    IRptProviders* Owner() const override;
     void SetOwner(TRptDocs* owner) { owner_ = owner; }
 
     // IRptDesignProvider
-    IRptSourcesValues* SourcesValues() override { return DataSources().get(); }
+    IRptSourcesValues* SourcesValues() override { return DataSources(); }
     void OpenUnparsedSources(bool databaseOnly) override;
 
 private:

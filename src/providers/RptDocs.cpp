@@ -2,7 +2,7 @@
 
 namespace vevezo {
 
-TRptDocs::TRptDocs(QObject* parent) : QObject(parent) {}
+TRptDocs::TRptDocs(QObject* parent) : IRptProviders(parent) {}
 
 TRptDocs::~TRptDocs() = default;
 
@@ -35,13 +35,13 @@ RptDocPtr TRptDocs::Item(int index) const {
     return index >= 0 && index < Count() ? items_[index] : nullptr;
 }
 
-void TRptDocs::SetItems(int index, TRptDoc* provider) {
+void TRptDocs::SetItems(int index, IRptProvider* provider) {
     if (TRptDoc* item = Items(index)) {
         item->AssignFrom(provider);
     }
 }
 
-int TRptDocs::IndexOfProvider(TRptDoc* provider) const {
+int TRptDocs::IndexOfProvider(IRptProvider* provider) const {
     for (int i = 0; i < Count(); ++i) {
         if (items_[i].get() == provider) {
             return i;

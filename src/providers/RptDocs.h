@@ -18,40 +18,37 @@ public:
 };
 
 // The reports of one report set, optionally sharing one data-source collection.
-class TRptDocs : public QObject {
+class TRptDocs : public IRptProviders {
     Q_OBJECT
-    Q_PROPERTY(int Count READ Count)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(int SingleDataSources READ SingleDataSources WRITE SetSingleDataSources)
-    Q_PROPERTY(bool CoPages READ CoPages WRITE SetCoPages)
 
 public:
     explicit TRptDocs(QObject* parent = nullptr);
     ~TRptDocs() override;
 
-    Q_INVOKABLE vevezo::TRptDoc* Add() { return Insert(-1); }
+    TRptDoc* Add() override { return Insert(-1); }
     // Places a new provider at the index; an index outside the list appends.
-    Q_INVOKABLE vevezo::TRptDoc* Insert(int index);
-    int Count() const { return static_cast<int>(items_.size()); }
-    Q_INVOKABLE void Clear();
-    Q_INVOKABLE void Delete(int index);
-    Q_INVOKABLE vevezo::TRptDoc* Items(int index) const;
+    TRptDoc* Insert(int index) override;
+    int Count() const override { return static_cast<int>(items_.size()); }
+    void Clear() override;
+    void Delete(int index) override;
+    TRptDoc* Items(int index) const override;
     RptDocPtr Item(int index) const;
     // The item at the index copies the given provider; out of range does nothing.
-    Q_INVOKABLE void SetItems(int index, vevezo::TRptDoc* provider);
+    void SetItems(int index, IRptProvider* provider) override;
     TRptPvdsEnumerator NewEnum() const { return TRptPvdsEnumerator(this); }
-    Q_INVOKABLE int IndexOfProvider(vevezo::TRptDoc* provider) const;
-    Q_INVOKABLE vevezo::TRptDoc* ProviderByID(int id) const;
+    int IndexOfProvider(IRptProvider* provider) const override;
+    TRptDoc* ProviderByID(int id) const override;
 
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-    bool CoPages() const { return coPages_; }
-    void SetCoPages(bool value) { coPages_ = value; }
+    int Tag() const override { return tag_; }
+    void SetTag(int tag) override { tag_ = tag; }
+    bool CoPages() const override { return coPages_; }
+    void SetCoPages(bool value) override { coPages_ = value; }
     // Switching on gives every provider one new, empty shared collection; switching off only
     // clears the flag.
-    int SingleDataSources() const { return single_; }
-    void SetSingleDataSources(int value);
-    std::shared_ptr<TRptDSOs> DataSources() const { return sources_; }
+    int SingleDataSources() const override { return single_; }
+    void SetSingleDataSources(int value) override;
+    TRptDSOs* DataSources() const override { return sources_.get(); }
+    const std::shared_ptr<TRptDSOs>& SharedSources() const { return sources_; }
 
 private:
     QList<RptDocPtr> items_;

@@ -10,10 +10,10 @@ class TRptTable : public VerbatimElement {
 
 public:
     explicit TRptTable(TRptDesigner* page)
-        : VerbatimElement(page, {"AbsoluteLeft", "AbsoluteTop", "AbsoluteWidth",
-                                 "AbsoluteHeight", true}) {}
+        : VerbatimElement(
+              page, {"AbsoluteLeft", "AbsoluteTop", "AbsoluteWidth", "AbsoluteHeight", true}) {}
 
-    MotherType ElementType() const override { return mmGrid; }
+    int ElementType() const override { return mmGrid; }
     const char* XmlTag() const override { return "table"; }
 };
 

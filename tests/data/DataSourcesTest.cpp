@@ -1,12 +1,11 @@
+#include "SqliteFixture.h"
+#include "TestSupport.h"
 #include "common/VariantType.h"
 #include "data/Connection.h"
 #include "data/DataPacket.h"
 #include "data/RptDSOs.h"
 #include "data/ValueList.h"
 #include "document/RptDesigner.h"
-
-#include "SqliteFixture.h"
-#include "TestSupport.h"
 
 #include <QDate>
 #include <QSettings>
@@ -51,8 +50,8 @@ struct PacketSources : ::testing::Test {
         ASSERT_TRUE(orders->Parsed());
     }
 
-    QVariant Get(int kind, const char* field, int row = 1, int subRow = 1,
-                 const char* source = "", int formatType = 0, const char* format = "",
+    QVariant Get(int kind, const char* field, int row = 1, int subRow = 1, const char* source = "",
+                 int formatType = 0, const char* format = "",
                  IRptPageInfoEnumerator* pages = nullptr) {
         return sources.GetValue(kind, QString::fromUtf8(source), QString::fromUtf8(field),
                                 formatType, QString::fromUtf8(format), row, subRow, pages);
@@ -71,7 +70,8 @@ TEST_F(PacketSources, NamesAndTheSystemSource) {
 
     FixedPages pages;
     EXPECT_EQ(Get(1, "System.Page", 1, 1, "", 1, "", &pages), QVariant(QStringLiteral("第 3 页")));
-    EXPECT_EQ(Get(1, "System.Pages", 1, 1, "", 1, "", &pages), QVariant(QStringLiteral("共 12 页")));
+    EXPECT_EQ(Get(1, "System.Pages", 1, 1, "", 1, "", &pages),
+              QVariant(QStringLiteral("共 12 页")));
     EXPECT_EQ(Get(1, "System.Page"), QVariant(0));
     EXPECT_EQ(Get(2, "System.Date"), QVariant(QStringLiteral("当前日期")));
     EXPECT_EQ(Get(1, "System.Date"), QVariant(QDate::currentDate()));
@@ -140,14 +140,18 @@ TEST(ValueLists, KeyedAndAttributeLists) {
         QVariant value;
         QVariant shown;
     } cases[] = {
-        {0, QStringLiteral("A"), QStringLiteral("甲")}, {0, QStringLiteral("b"), QVariant()},
-        {0, QStringLiteral("z"), QVariant()},           {1, QStringLiteral("z"), QStringLiteral("甲")},
-        {2, 1, QStringLiteral("一")},                    {2, 2, QStringLiteral("2")},
-        {3, 2, QVariant()},                             {3, QVariant(), QVariant()},
+        {0, QStringLiteral("A"), QStringLiteral("甲")},
+        {0, QStringLiteral("b"), QVariant()},
+        {0, QStringLiteral("z"), QVariant()},
+        {1, QStringLiteral("z"), QStringLiteral("甲")},
+        {2, 1, QStringLiteral("一")},
+        {2, 2, QStringLiteral("2")},
+        {3, 2, QVariant()},
+        {3, QVariant(), QVariant()},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ApplyValueList(lists[c.list], c.value), c.shown) << c.list << ' '
-                                                                   << c.value.toString().toStdString();
+        EXPECT_EQ(ApplyValueList(lists[c.list], c.value), c.shown)
+            << c.list << ' ' << c.value.toString().toStdString();
     }
 }
 
@@ -180,8 +184,8 @@ TEST_F(DatabaseSources, PlainAndShapedQueriesThroughTheConnectionString) {
     EXPECT_EQ(get(3, "Orders.amount", 1), QVariant(500.75));
     EXPECT_EQ(get(3, "Orders", 1), QVariant(0));
     EXPECT_EQ(orders->DataName(), QStringLiteral("Orders"));
-    EXPECT_TRUE(orders->XMLFields());
-    EXPECT_EQ(xml::NodeName(orders->XMLFields()), QStringLiteral("Orders"));
+    EXPECT_TRUE(orders->FieldsNode());
+    EXPECT_EQ(xml::NodeName(orders->FieldsNode()), QStringLiteral("Orders"));
 
     TRptDSO* customers = sources.Add();
     customers->SetSource(QStringLiteral("SELECT * FROM customers ORDER BY id"));
@@ -231,14 +235,15 @@ TEST_F(DatabaseSources, AttachingSharingAndClosing) {
     EXPECT_FALSE(other->Parsed());
 
     TRptDSO* xmlSource = sources.Add();
-    xmlSource->SetData(QVariant::fromValue(XmlData::Parse(QStringLiteral("<Shop><Name>店</Name></Shop>"))));
+    xmlSource->SetData(
+        QVariant::fromValue(XmlData::Parse(QStringLiteral("<Shop><Name>店</Name></Shop>"))));
     EXPECT_EQ(xmlSource->DataType(), rptDSxml);
     EXPECT_EQ(xmlSource->DataName(), QStringLiteral("Shop"));
     xmlSource->SetIsMain(true);
     EXPECT_FALSE(xmlSource->IsMain()); // only database and packet sources drive the records
-    EXPECT_EQ(sources.GetValue(1, QString(), QStringLiteral("Shop.name"), 0, QString(), 1, 1,
-                               nullptr),
-              QVariant(QStringLiteral("店")));
+    EXPECT_EQ(
+        sources.GetValue(1, QString(), QStringLiteral("Shop.name"), 0, QString(), 1, 1, nullptr),
+        QVariant(QStringLiteral("店")));
 
     TRptDSO* packet = sources.Add();
     packet->SetData(QVariant::fromValue(XmlData::Parse(QString::fromUtf8(kOrdersPacket))));
@@ -276,7 +281,8 @@ TEST(SourceCollection, EditingAndEnumerating) {
     EXPECT_EQ(got.first(), a);
 
     sources.SetConnectionString(QStringLiteral("x.db"));
-    auto shared = std::make_shared<Connection>(QStringLiteral("Provider=MSDataShape;Data Provider=NONE;"));
+    auto shared =
+        std::make_shared<Connection>(QStringLiteral("Provider=MSDataShape;Data Provider=NONE;"));
     sources.SetConnection(shared);
     EXPECT_TRUE(sources.ConnectionString().isEmpty());
     TRptDSOs copy;

@@ -26,7 +26,7 @@ struct Expressions : ::testing::Test {
     }
 
     QVariant Evaluate(const char* expression, int row = 1, const char* source = "") {
-        return TExpressParser(QString::fromUtf8(expression), nullptr, 1, row,
+        return TExpressParser(QString::fromUtf8(expression), nullptr, {row, 1},
                               QString::fromUtf8(source), &sources)
             .Value();
     }
@@ -72,7 +72,7 @@ TEST_F(Expressions, TheLookupEvaluatesKindSeven) {
     EXPECT_EQ(sources.GetValue(7, QString(), QStringLiteral("{Orders.Price}"), 0, QString(), 2, 1,
                                nullptr),
               QVariant(1.0));
-    EXPECT_EQ(
-        TExpressParser(QStringLiteral("{Orders.Price}"), nullptr, 1, 1, QString(), nullptr).Value(),
-        QVariant(QString())); // without a lookup nothing resolves
+    EXPECT_EQ(TExpressParser(QStringLiteral("{Orders.Price}"), nullptr, {1, 1}, QString(), nullptr)
+                  .Value(),
+              QVariant(QString())); // without a lookup nothing resolves
 }

@@ -2,7 +2,6 @@
 
 #include "TestSupport.h"
 #include "common/Error.h"
-#include "data/AppendXmlText.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -65,15 +64,6 @@ TEST(SetPropertyText, ReadsListsIntoTheProperty) {
     EXPECT_THROW(SetFromText(&holder, "ReadOnlyBits", QStringLiteral("1")), ConvertError);
     EXPECT_THROW(SetFromText(&holder, "Name", QStringLiteral("1")), ConvertError);
     EXPECT_THROW(SetFromText(&holder, "Missing", QStringLiteral("1")), ConvertError);
-}
-
-TEST(AppendXmlText, AppendsTheFirstNodeOfTheText) {
-    xml::Document doc;
-    xml::Node root = doc.CreateElement(QStringLiteral("Root"));
-    EXPECT_TRUE(AppendXmlText(root, QStringLiteral("<Item Name=\"甲\"><Sub/></Item>")));
-    EXPECT_FALSE(AppendXmlText(root, QStringLiteral("<Item>")));
-    EXPECT_FALSE(AppendXmlText(xml::Node(), QStringLiteral("<Item/>")));
-    EXPECT_EQ(xml::Serialize(root), QStringLiteral("<Root><Item Name=\"甲\"><Sub/></Item></Root>"));
 }
 
 #include "SetPropertyTextTest.moc"

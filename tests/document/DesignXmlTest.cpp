@@ -72,7 +72,7 @@ TEST_F(Design, FullDesignReadsIntoTheModel) {
     EXPECT_EQ(page.Margins()->Bind(), 50);
     EXPECT_EQ(page.Margins()->BindPos(), bpTop);
     EXPECT_TRUE(page.MainDocLarge());
-    EXPECT_EQ(page.ScriptType(), 1);
+    EXPECT_EQ(page.ScriptType(), langJScript);
     EXPECT_EQ(page.ScriptCode(), QStringLiteral("Sub Total()\n  Data = 1\nEnd Sub"));
     EXPECT_FALSE(page.Dirty());
 
@@ -127,7 +127,7 @@ TEST_F(Design, WrittenDesignLoadsToTheSameWriting) {
     table->setObjectName(QStringLiteral("Grid"));
     table->SetMainFlag(true);
     page.AddElement(table, mmGrid);
-    page.SetScript(0, QStringLiteral("function f() { return 1 < 2; }"));
+    page.SetScript(langVBScript, QStringLiteral("function f() { return 1 < 2; }"));
 
     const QString written = page.GetDesignXML();
     TRptDesigner copy;

@@ -4,6 +4,17 @@
 
 #include <QStringList>
 
+// A value request as text: "kind|source|field|format type|format|row|sub-row".
+inline QString RequestText(const vevezo::ValueBinding& b, vevezo::RecordPosition at) {
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(b.dataType)
+        .arg(b.dataSource, b.dataField)
+        .arg(b.formatType)
+        .arg(b.format)
+        .arg(at.row)
+        .arg(at.subRow);
+}
+
 // A provider whose data sources answer one fixed value and note every request.
 struct FixedSources : vevezo::IRptDesignProvider, vevezo::IRptSourcesValues {
     QVariant answer;
@@ -15,16 +26,9 @@ struct FixedSources : vevezo::IRptDesignProvider, vevezo::IRptSourcesValues {
     void SetState(int) override {}
     IRptSourcesValues* SourcesValues() override { return this; }
     void OpenUnparsedSources(bool) override {}
-    QVariant GetValue(int dataType, const QString& dataSource, const QString& dataField,
-                      int formatType, const QString& format, int row, int subRow,
-                      vevezo::IRptPageInfoEnumerator*) override {
-        requests << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                        .arg(dataType)
-                        .arg(dataSource, dataField)
-                        .arg(formatType)
-                        .arg(format)
-                        .arg(row)
-                        .arg(subRow);
+    QVariant LookupValue(const vevezo::ValueBinding& b, vevezo::RecordPosition at,
+                         vevezo::IRptPageInfoEnumerator*) override {
+        requests << RequestText(b, at);
         return answer;
     }
 };

@@ -1,8 +1,9 @@
 #include "document/RptDesigner.h"
+
+#include "FixedSources.h"
+#include "TestSupport.h"
 #include "document/RptText.h"
 #include "table/RptTable.h"
-
-#include "TestSupport.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -33,11 +34,11 @@ TEST_F(Margins, ValidationAgainstThePaper) {
         {TSizeMargins::LeftIndex, 1782, true},  // 1782 < 1783
         {TSizeMargins::RightIndex, 318, false}, // now 318 >= 2100 - 1782
         {TSizeMargins::LeftIndex, 317, true},
-        {TSizeMargins::TopIndex, 2716, false},  // 2716 >= 2970 - 254
+        {TSizeMargins::TopIndex, 2716, false}, // 2716 >= 2970 - 254
         {TSizeMargins::BottomIndex, 2715, true},
         {TSizeMargins::BottomIndex, 254, true},
-        {TSizeMargins::BindIndex, 5000, true},  // the binding is always accepted
-        {TSizeMargins::LeftIndex, 0, false},    // ...and then leaves no room on the left
+        {TSizeMargins::BindIndex, 5000, true}, // the binding is always accepted
+        {TSizeMargins::LeftIndex, 0, false},   // ...and then leaves no room on the left
         {TSizeMargins::LeftIndex, -1, false},
     };
     const auto current = [&m](int index) {
@@ -225,9 +226,9 @@ TEST(ElementNames, FriendlyNames) {
         const char* name;
         const char* friendly;
     } cases[] = {
-        {"RptText1", "文本1"},   {"RptTable2", "表格2"}, {"RptImage10", "图片10"},
-        {"RptRtf3", "文档3"},    {"MyRptTableX", "表格X"}, {"RptTextRptTable", "文本RptTable"},
-        {"Caption", ""},        {"rpttext1", ""},
+        {"RptText1", "文本1"}, {"RptTable2", "表格2"},   {"RptImage10", "图片10"},
+        {"RptRtf3", "文档3"},  {"MyRptTableX", "表格X"}, {"RptTextRptTable", "文本RptTable"},
+        {"Caption", ""},       {"rpttext1", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TRptDesigner::ElementFriendlyName(QString::fromUtf8(c.name)),
@@ -283,16 +284,9 @@ namespace {
 struct RecordingValues : IRptSourcesValues {
     QStringList calls;
     IRptPageInfoEnumerator* seenPageInfo = nullptr;
-    QVariant GetValue(int dataType, const QString& source, const QString& field, int formatType,
-                      const QString& format, int row, int subRow,
-                      IRptPageInfoEnumerator* pageInfo) override {
-        calls << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                     .arg(dataType)
-                     .arg(source, field)
-                     .arg(formatType)
-                     .arg(format)
-                     .arg(row)
-                     .arg(subRow);
+    QVariant LookupValue(const ValueBinding& b, RecordPosition at,
+                         IRptPageInfoEnumerator* pageInfo) override {
+        calls << RequestText(b, at);
         seenPageInfo = pageInfo;
         return QStringLiteral("value");
     }
@@ -328,7 +322,8 @@ TEST(PageProvider, ValueLookupIsForwardedWithThePageAsPageInformation) {
         page.GetRptSourceData(nullptr, mmText, 3, QStringLiteral("Orders"),
                               QStringLiteral("Orders.Amount"), 2, QStringLiteral("0.00"), 5, 2);
     EXPECT_EQ(v.toString(), QStringLiteral("value"));
-    EXPECT_EQ(provider.values.calls, QStringList{QStringLiteral("3|Orders|Orders.Amount|2|0.00|5|2")});
+    EXPECT_EQ(provider.values.calls,
+              QStringList{QStringLiteral("3|Orders|Orders.Amount|2|0.00|5|2")});
     EXPECT_EQ(provider.values.seenPageInfo, &page);
 
     provider.offersValues = false;
@@ -348,9 +343,11 @@ TEST(PageProvider, PageInformationComesFromTheInstalledHandler) {
 TEST(PageProvider, SwitchingHandsTheChangedDesignBack) {
     TRptDesigner page;
     FakeProvider first;
-    first.xml = QStringLiteral("<BVReport Title=\"one\" PaperWidth=\"2100\" PaperHeight=\"2970\"/>");
+    first.xml =
+        QStringLiteral("<BVReport Title=\"one\" PaperWidth=\"2100\" PaperHeight=\"2970\"/>");
     FakeProvider second;
-    second.xml = QStringLiteral("<BVReport Title=\"two\" PaperWidth=\"1000\" PaperHeight=\"1000\"/>");
+    second.xml =
+        QStringLiteral("<BVReport Title=\"two\" PaperWidth=\"1000\" PaperHeight=\"1000\"/>");
     second.state = rpsAdded;
 
     page.SetProvider(&first);

@@ -64,11 +64,11 @@ const QString kVbMissing = QStringLiteral("请检查脚本引擎的安装状态�
 
 TEST(ElementScriptSelection, NumberAndColonSelectTheReportScript) {
     TRptDesigner page;
-    page.SetScript(1, QStringLiteral("function Total() {}"));
+    page.SetScript(langJScript, QStringLiteral("function Total() {}"));
     const auto report = SelectElementScript(QStringLiteral("2:Total"), 0,
                                             QStringLiteral("Sub Total\nEnd Sub"), &page);
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->language, 1);
+    EXPECT_EQ(report->language, langJScript);
     EXPECT_EQ(report->text, QStringLiteral("function Total() {}"));
     EXPECT_EQ(report->procedure, QStringLiteral("Total"));
     // Text before the colon that is not a number still selects the report's script.
@@ -78,13 +78,13 @@ TEST(ElementScriptSelection, NumberAndColonSelectTheReportScript) {
     const auto own = SelectElementScript(QStringLiteral("Total"), 0,
                                          QStringLiteral("Sub Total\nEnd Sub"), &page);
     ASSERT_TRUE(own);
-    EXPECT_EQ(own->language, 0);
+    EXPECT_EQ(own->language, langVBScript);
     EXPECT_EQ(own->text, QStringLiteral("Sub Total\nEnd Sub"));
     EXPECT_EQ(own->procedure, QStringLiteral("Total"));
 
     EXPECT_FALSE(SelectElementScript(QStringLiteral("Total"), 0, QString(), &page));
     EXPECT_FALSE(SelectElementScript(QStringLiteral("0:Total"), 0, QStringLiteral("x"), nullptr));
-    page.SetScript(0, QString());
+    page.SetScript(langVBScript, QString());
     EXPECT_FALSE(SelectElementScript(QStringLiteral("0:Total"), 0, QStringLiteral("x"), &page));
 }
 
@@ -103,7 +103,7 @@ TEST_F(ScriptFixture, ReportScriptRunsEvenWhenTheElementHasItsOwn) {
     EXPECT_EQ(RenderTexts(), QStringList{QStringLiteral("own")});
     EXPECT_TRUE(element->LastScriptErrors().isEmpty());
 
-    page.SetScript(1, QStringLiteral("function Total() {}"));
+    page.SetScript(langJScript, QStringLiteral("function Total() {}"));
     RecordingDevice fresh;
     {
         QPainter painter(&fresh);
@@ -127,7 +127,7 @@ TEST_F(ScriptFixture, ScriptThatGivesTheDrawingBackShowsItsValue) {
     drawer.answer.value = QStringLiteral("A");
     element->SetScriptProc(QStringLiteral("Total"));
     element->SetScriptCode(QStringLiteral("Sub Total\nEnd Sub"));
-    element->SetScriptType(0);
+    element->SetScriptType(langVBScript);
     element->SetDataType(rdtDataValue);
     element->SetDataField(QStringLiteral("S.F"));
     EXPECT_EQ(RenderTexts(6.25), QStringList{QStringLiteral("A")});

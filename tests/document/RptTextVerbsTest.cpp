@@ -26,21 +26,21 @@ TEST_F(VerbFixture, AnnouncesTheTransparentVerbTickedWhileTransparent) {
     const ElementVerb verb{verbmmTextBegin, QStringLiteral("rdpmiRptTxtTrans"),
                            QStringLiteral("底色透明"), false};
     EXPECT_EQ(element->Verbs(), QList<ElementVerb>{verb});
-    EXPECT_TRUE(Apply(200, 0, true));
+    EXPECT_TRUE(Apply(verbmmTextBegin, 0, true));
     EXPECT_TRUE(element->Transparent());
     EXPECT_TRUE(element->Verbs().front().checked);
-    EXPECT_TRUE(Apply(200, 0, false));
+    EXPECT_TRUE(Apply(verbmmTextBegin, 0, false));
     EXPECT_FALSE(element->Transparent());
 }
 
 TEST_F(VerbFixture, FontSubVerbs) {
-    EXPECT_TRUE(Apply(9003, 90030, QStringLiteral("黑体")));
-    EXPECT_TRUE(Apply(9003, 90031, 12));
-    EXPECT_TRUE(Apply(9003, 90032, int(clRed)));
-    EXPECT_TRUE(Apply(9003, 90033, true));
-    EXPECT_TRUE(Apply(9003, 90034, true));
-    EXPECT_TRUE(Apply(9003, 90035, true));
-    EXPECT_TRUE(Apply(9003, 90036, true));
+    EXPECT_TRUE(Apply(verbElementFont, subFontFace, QStringLiteral("黑体")));
+    EXPECT_TRUE(Apply(verbElementFont, subFontSize, 12));
+    EXPECT_TRUE(Apply(verbElementFont, subFontColor, int(clRed)));
+    EXPECT_TRUE(Apply(verbElementFont, subFontBold, true));
+    EXPECT_TRUE(Apply(verbElementFont, subFontItalic, true));
+    EXPECT_TRUE(Apply(verbElementFont, subFontUnderline, true));
+    EXPECT_TRUE(Apply(verbElementFont, subFontShadow, true));
     const RptFont& font = element->Font();
     EXPECT_EQ(font.face, QStringLiteral("黑体"));
     EXPECT_EQ(font.size, 12);
@@ -58,30 +58,30 @@ TEST_F(VerbFixture, FontSubVerbs) {
         EXPECT_EQ(element->VerbActionValue(9003, sub), QVariant(true)) << sub;
     }
 
-    EXPECT_TRUE(Apply(9003, 90033, false));
-    EXPECT_TRUE(Apply(9003, 90036, false));
+    EXPECT_TRUE(Apply(verbElementFont, subFontBold, false));
+    EXPECT_TRUE(Apply(verbElementFont, subFontShadow, false));
     EXPECT_FALSE(element->Font().HasStyle(fsBold));
     EXPECT_FALSE(element->Shadow());
     EXPECT_EQ(element->VerbActionValue(9003, 90033), QVariant(false));
 }
 
 TEST_F(VerbFixture, AlignmentSubVerbs) {
-    EXPECT_TRUE(Apply(9050, 90501, {}));
+    EXPECT_TRUE(Apply(verbElementSubAlign, subAlignRight, {}));
     EXPECT_EQ(element->Alignment(), taRightJustify);
     EXPECT_EQ(element->VerbActionValue(9050, 0), QVariant(int(taRightJustify)));
-    EXPECT_TRUE(Apply(9050, 90502, {}));
+    EXPECT_TRUE(Apply(verbElementSubAlign, subAlignCenter, {}));
     EXPECT_EQ(element->Alignment(), taCenter);
-    EXPECT_TRUE(Apply(9050, 90500, {}));
+    EXPECT_TRUE(Apply(verbElementSubAlign, subAlignLeft, {}));
     EXPECT_EQ(element->Alignment(), taLeftJustify);
 }
 
 TEST_F(VerbFixture, VerticalAlignmentSubVerbsPutBottomBeforeCentre) {
-    EXPECT_TRUE(Apply(9051, 90510, {}));
+    EXPECT_TRUE(Apply(verbElementSubVAlign, subVAlignTop, {}));
     EXPECT_EQ(element->VAlign(), tlTop);
-    EXPECT_TRUE(Apply(9051, 90511, {}));
+    EXPECT_TRUE(Apply(verbElementSubVAlign, subVAlignBottom, {}));
     EXPECT_EQ(element->VAlign(), tlBottom);
     EXPECT_EQ(element->VerbActionValue(9051, 0), QVariant(int(tlBottom)));
-    EXPECT_TRUE(Apply(9051, 90512, {}));
+    EXPECT_TRUE(Apply(verbElementSubVAlign, subVAlignCenter, {}));
     EXPECT_EQ(element->VAlign(), tlCenter);
 }
 
@@ -89,14 +89,14 @@ TEST_F(VerbFixture, OtherVerbsChangeNothingAndAnswerEmpty) {
     EXPECT_FALSE(element->VerbActionValue(200, 0).isValid());
     EXPECT_FALSE(element->VerbActionValue(9003, 90037).isValid());
     EXPECT_FALSE(element->VerbActionValue(7, 0).isValid());
-    EXPECT_TRUE(Apply(9050, 90510, {}));
+    EXPECT_TRUE(Apply(verbElementSubAlign, subVAlignTop, {}));
     EXPECT_EQ(element->Alignment(), taLeftJustify);
 }
 
 TEST_F(VerbFixture, ChangesRepaint) {
     int repaints = 0;
     QObject::connect(element, &TRptText::Changed, [&repaints] { ++repaints; });
-    Apply(9003, 90031, 20);
-    Apply(9051, 90510, {});
+    Apply(verbElementFont, subFontSize, 20);
+    Apply(verbElementSubVAlign, subVAlignTop, {});
     EXPECT_EQ(repaints, 2);
 }

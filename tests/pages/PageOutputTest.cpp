@@ -1,10 +1,11 @@
-#include "common/Error.h"
-#include "data/RptDSOs.h"
 #include "pages/PageOutput.h"
-#include "providers/RptDocs.h"
 
 #include "TestSupport.h"
+#include "common/Error.h"
+#include "data/RptDSOs.h"
+#include "providers/RptDocs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -25,7 +26,8 @@ struct ThreePages : ::testing::Test {
         TRptDoc* provider = docs.Add();
         provider->SetXML(QStringLiteral(
             "<BVReport Title=\"名册\" PaperWidth=\"1000\" PaperHeight=\"500\">"
-            "<div ID=\"Name\" Left=\"10\" Top=\"10\" Width=\"200\" Height=\"30\" BgColor=\"#00FFFF\" "
+            "<div ID=\"Name\" Left=\"10\" Top=\"10\" Width=\"200\" Height=\"30\" "
+            "BgColor=\"#00FFFF\" "
             "DataType=\"1\" DataField=\"People.Name\"/><div ID=\"No\" Left=\"10\" Top=\"60\" "
             "Width=\"200\" Height=\"30\" DataType=\"1\" DataField=\"System.Page\" "
             "FormatType=\"1\"/></BVReport>"));
@@ -49,7 +51,10 @@ struct ThreePages : ::testing::Test {
 TEST_F(ThreePages, PdfHoldsRealTextOfEveryPage) {
     const QString pdf = dir.filePath(QStringLiteral("names.pdf"));
     QList<int> progress;
-    RenderToPdf(PagesOf(makers), pdf, 300, [&](int done, int) { progress << done; });
+    RenderToPdf(PagesOf(makers), pdf, 300, [&](int done, int) {
+        progress << done;
+        return true;
+    });
     EXPECT_EQ(progress, (QList<int>{1, 2, 3}));
     QProcess extract;
     extract.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -61,8 +66,8 @@ TEST_F(ThreePages, PdfHoldsRealTextOfEveryPage) {
 }
 
 TEST_F(ThreePages, PngPagesAtTheChosenResolution) {
-    const QStringList files =
-        RenderToPng(PagesOf(makers, QStringLiteral("2-3")), dir.filePath(QStringLiteral("p.png")), 192);
+    const QStringList files = RenderToPng(PagesOf(makers, QStringLiteral("2-3")),
+                                          dir.filePath(QStringLiteral("p.png")), 192);
     ASSERT_EQ(files.size(), 2);
     EXPECT_TRUE(files[0].endsWith(QStringLiteral("p-1.png")));
     QImage image(files[0]);
@@ -74,8 +79,8 @@ TEST_F(ThreePages, PngPagesAtTheChosenResolution) {
 }
 
 TEST_F(ThreePages, SvgPagesAndPageRanges) {
-    const QStringList files = RenderToSvg(PagesOf(makers, QStringLiteral("3")),
-                                          dir.filePath(QStringLiteral("one.svg")));
+    const QStringList files =
+        RenderToSvg(PagesOf(makers, QStringLiteral("3")), dir.filePath(QStringLiteral("one.svg")));
     ASSERT_EQ(files, QStringList{dir.filePath(QStringLiteral("one.svg"))});
     QFile svg(files.first());
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
@@ -91,4 +96,21 @@ TEST_F(ThreePages, SvgPagesAndPageRanges) {
     for (const char* bad : {"0", "3-1", "a", "1-2-3", "-2"}) {
         EXPECT_THROW(PagesOf(makers, QString::fromLatin1(bad)), Error) << bad;
     }
+}
+
+TEST_F(ThreePages, StoppedRenderingRemovesWhatItBegan) {
+    const QList<SetPage> pages = PagesOf(makers);
+    const auto stopAfterSecond = [](int done, int) { return done < 2; };
+    const QString pdf = dir.filePath(QStringLiteral("stop.pdf"));
+    EXPECT_THROW(RenderToPdf(pages, pdf, 96, stopAfterSecond), Cancelled);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_THROW(RenderToPng(pages, dir.filePath(QStringLiteral("stop.png")), 96, stopAfterSecond),
+                 Cancelled);
+    EXPECT_THROW(RenderToSvg(pages, dir.filePath(QStringLiteral("stop.svg")), stopAfterSecond),
+                 Cancelled);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    // Stopping at the last page still removes the finished file.
+    EXPECT_THROW(RenderToPdf(pages, pdf, 96, [](int done, int total) { return done < total; }),
+                 Cancelled);
+    EXPECT_FALSE(QFile::exists(pdf));
 }

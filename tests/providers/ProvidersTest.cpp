@@ -1,9 +1,9 @@
+#include "TestSupport.h"
 #include "document/RptDesigner.h"
 #include "providers/RptDocs.h"
 
-#include "TestSupport.h"
-
 #include <gtest/gtest.h>
+#include <vevezo/Automation.h>
 
 using namespace vevezo;
 
@@ -19,7 +19,7 @@ TEST(Providers, SerialNumbersAndCopies) {
     first->SetFileName(QStringLiteral("/tmp/月报.zrp"));
     first->SetDefault(1);
     first->SetState(rpsAdded);
-    first->SetDefaultChanged(-1);
+    first->SetDefaultChanged(kAutomationTrue);
     const int secondId = second->ID();
     second->AssignFrom(first);
     EXPECT_EQ(second->ID(), secondId);
@@ -34,7 +34,7 @@ TEST(Providers, SerialNumbersAndCopies) {
     EXPECT_EQ(docs.ProviderByID(secondId), second);
     EXPECT_EQ(docs.ProviderByID(-5), nullptr);
 
-    first->SetDefault(-1); // the same truth: the first value stays
+    first->SetDefault(kAutomationTrue); // the same truth: the first value stays
     EXPECT_EQ(first->Default(), 1);
     first->SetDefault(0);
     EXPECT_EQ(first->Default(), 0);
@@ -89,9 +89,9 @@ TEST(Providers, OwnAndSharedDataSources) {
     TRptDoc* p = docs.Add();
     EXPECT_EQ(p->DataSources(), nullptr);
     docs.SetSingleDataSources(1);
-    const std::shared_ptr<TRptDSOs> shared = docs.DataSources();
+    TRptDSOs* const shared = docs.DataSources();
     ASSERT_TRUE(shared);
-    docs.SetSingleDataSources(-1); // the same truth: still the one collection
+    docs.SetSingleDataSources(kAutomationTrue); // the same truth: still the one collection
     EXPECT_EQ(docs.DataSources(), shared);
     EXPECT_EQ(p->DataSources(), shared);
     TRptDoc* later = docs.Add();
@@ -128,7 +128,8 @@ TEST(Providers, ALinkToTheCollectionDoesNotKeepItAlive) {
 TEST(Providers, APageWritesItsDesignBackIntoTheProvider) {
     TRptDocs docs;
     TRptDoc* provider = docs.Add();
-    provider->SetXML(QStringLiteral("<BVReport Title=\"原\" PaperWidth=\"2100\" PaperHeight=\"2970\"/>"));
+    provider->SetXML(
+        QStringLiteral("<BVReport Title=\"原\" PaperWidth=\"2100\" PaperHeight=\"2970\"/>"));
     TRptDesigner page;
     page.SetProvider(provider);
     page.SetTitle(QStringLiteral("改"));

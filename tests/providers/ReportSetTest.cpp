@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <vevezo/Automation.h>
 
 using namespace vevezo;
 
@@ -54,7 +55,7 @@ struct ReportSets : SqliteFixture {
         TRptDoc* first = docs.Add();
         first->SetName(QStringLiteral("销售月报"));
         first->SetRptID(10);
-        first->SetDefault(-1);
+        first->SetDefault(kAutomationTrue);
         first->SetTag(3);
         first->SetXML(kDesign);
         ASSERT_TRUE(first->CreateDataSources());
@@ -91,9 +92,9 @@ TEST_F(ReportSets, EveryFileFormLoadsTheSameProvidersAndSources) {
         QStringLiteral("<Item IsMain=\"-1\" DataType=\"3\"><BVDataPacket Name=\"Orders\"")));
 
     TRptDocs fromXml;
-    bool coPages = true;
-    ASSERT_TRUE(LoadReportSetText(fromXml, EncodeText(xml), coPages));
-    EXPECT_FALSE(coPages);
+    fromXml.SetCoPages(true);
+    ASSERT_TRUE(LoadReportSetText(fromXml, EncodeText(xml)));
+    EXPECT_FALSE(fromXml.CoPages());
     const QStringList expected = Describe(fromXml);
     ASSERT_EQ(fromXml.Count(), 2);
     EXPECT_EQ(fromXml.Items(1)->Name(), QStringLiteral("Untitled"));
@@ -107,9 +108,8 @@ TEST_F(ReportSets, EveryFileFormLoadsTheSameProvidersAndSources) {
         const QString file = dir + QLatin1Char('/') + QLatin1String(name);
         SaveReportSet(file, all, nullptr, true);
         TRptDocs loaded;
-        bool runOn = false;
-        ASSERT_TRUE(OpenReportSetFile(loaded, file, runOn)) << name;
-        EXPECT_TRUE(runOn) << name;
+        ASSERT_TRUE(OpenReportSetFile(loaded, file)) << name;
+        EXPECT_TRUE(loaded.CoPages()) << name;
         EXPECT_EQ(Describe(loaded), expected) << name;
     }
     QFile page(dir + QStringLiteral("/set.txt")); // any other extension is an HTML page
@@ -128,10 +128,10 @@ TEST_F(ReportSets, EveryFileFormLoadsTheSameProvidersAndSources) {
         content.insert(at, QStringLiteral("\r\n"));
     }
     TRptDocs fromContent;
-    ASSERT_TRUE(LoadReportSetText(fromContent, content.toLatin1(), coPages));
+    ASSERT_TRUE(LoadReportSetText(fromContent, content.toLatin1()));
     EXPECT_EQ(Describe(fromContent), expected);
     TRptDocs fromBytes;
-    ASSERT_TRUE(LoadReportSetVariant(fromBytes, PackText(xml, 1), coPages));
+    ASSERT_TRUE(LoadReportSetVariant(fromBytes, PackText(xml, kPackBytes)));
     EXPECT_EQ(Describe(fromBytes), expected);
 }
 
@@ -149,8 +149,7 @@ TEST_F(ReportSets, SharedSourcesAreFilteredAgainstEveryDesign) {
     EXPECT_TRUE(xml.contains(QStringLiteral("<DataSources><Item DataType=\"1\"><Orders/></Item>"
                                             "<Item DataType=\"1\"><Shop/></Item></DataSources>")));
     TRptDocs loaded;
-    bool coPages = false;
-    ASSERT_TRUE(LoadReportSetText(loaded, EncodeText(xml), coPages));
+    ASSERT_TRUE(LoadReportSetText(loaded, EncodeText(xml)));
     EXPECT_TRUE(loaded.SingleDataSources());
     ASSERT_EQ(loaded.Count(), 2);
     EXPECT_EQ(loaded.Items(0)->DataSources(), loaded.DataSources());
@@ -180,16 +179,14 @@ TEST(ReportSetReading, RootUrlItemsAndFlags) {
     };
     for (const auto& c : cases) {
         TRptDocs docs;
-        bool coPages = false;
-        EXPECT_EQ(LoadReportSetText(docs, QByteArray(c.text), coPages), c.loads) << c.text;
+        EXPECT_EQ(LoadReportSetText(docs, QByteArray(c.text)), c.loads) << c.text;
         EXPECT_EQ(docs.Count(), c.providers) << c.text;
-        EXPECT_EQ(coPages, c.coPages) << c.text;
+        EXPECT_EQ(docs.CoPages(), c.coPages) << c.text;
     }
     TRptDocs docs;
-    bool coPages = false;
-    EXPECT_THROW(LoadReportSetText(
-                     docs, "<BVReports url=\"http://www.vevezo.org/\" CoPages=\"yes\"/>", coPages),
-                 ConvertError);
+    EXPECT_THROW(
+        LoadReportSetText(docs, "<BVReports url=\"http://www.vevezo.org/\" CoPages=\"yes\"/>"),
+        ConvertError);
 }
 
 TEST(ReportSetReading, OlderDatabaseItemsAndSystemSource) {
@@ -205,8 +202,7 @@ TEST(ReportSetReading, OlderDatabaseItemsAndSystemSource) {
             "<Item DataType=\"9\"/><Item><x/></Item></DataSources></Item></BVReports>")
             .arg(packet));
     TRptDocs docs;
-    bool coPages = false;
-    ASSERT_TRUE(LoadReportSetText(docs, text, coPages));
+    ASSERT_TRUE(LoadReportSetText(docs, text));
     TRptDoc* provider = docs.Items(0);
     EXPECT_EQ(provider->RptID(), 4);
     EXPECT_EQ(provider->Default(), 1);

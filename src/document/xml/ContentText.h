@@ -7,10 +7,9 @@
 
 namespace vevezo {
 
-// The forms PackText gives: the 6-bit content text, hexadecimal text, or (any other mode) the
-// compressed bytes themselves.
-inline constexpr int kPackSixBit = 0;
-inline constexpr int kPackHex = 256;
+// The forms PackText gives: the 6-bit content text, hexadecimal text, or (kPackBytes and any
+// other mode) the compressed bytes themselves.
+enum PackMode : int { kPackSixBit = 0, kPackBytes = 1, kPackHex = 256 };
 
 // Converts the text to the 8-bit code page, compresses it into one zlib stream and returns the
 // stream in the form the mode asks for: a QString for kPackSixBit and kPackHex, else a

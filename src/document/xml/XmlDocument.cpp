@@ -1,5 +1,7 @@
 #include "document/xml/XmlDocument.h"
 
+#include <vevezo/Automation.h>
+
 namespace vevezo::xml {
 
 namespace {
@@ -94,7 +96,7 @@ void SetAttr(Node node, const char* name, double value) {
 }
 
 void SetBoolAttr(Node node, const char* name, bool value) {
-    SetAttr(node, name, value ? "-1" : "0");
+    SetAttr(node, name, value ? kAutomationTrue : 0);
 }
 
 void RemoveAttr(Node node, const char* name) {

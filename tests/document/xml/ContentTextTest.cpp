@@ -49,7 +49,7 @@ TEST(ContentText, EveryFormUnpacksAgain) {
         EXPECT_EQ(UnpackText(hex, true), text);
         EXPECT_EQ(UnpackText(WrapLines(hex), true), text);
         EXPECT_EQ(UnpackText(hex.toLower(), true), text);
-        EXPECT_EQ(UnpackText(PackText(text, 1), false), text);
+        EXPECT_EQ(UnpackText(PackText(text, kPackBytes), false), text);
     }
 }
 
@@ -63,7 +63,7 @@ TEST(ContentText, HexadecimalStopsAtABraceOrOtherText) {
 
 TEST(ContentText, AnyFailureGivesEmptyText) {
     const QString sixBit = PackText(kReportSet, kPackSixBit).toString();
-    const QByteArray bytes = PackText(kReportSet, 1).toByteArray();
+    const QByteArray bytes = PackText(kReportSet, kPackBytes).toByteArray();
     const struct {
         QVariant value;
         bool isText;
@@ -87,6 +87,6 @@ TEST(ContentText, OversizedContentGivesEmptyText) {
     const QString big(200 * 1024, u'a');
     const QVariant sixBit = PackText(big, kPackSixBit);
     EXPECT_EQ(UnpackText(sixBit, true, 64 * 1024), QString());
-    EXPECT_EQ(UnpackText(PackText(big, 1), false, 64 * 1024), QString());
+    EXPECT_EQ(UnpackText(PackText(big, kPackBytes), false, 64 * 1024), QString());
     EXPECT_EQ(UnpackText(sixBit, true), big);
 }

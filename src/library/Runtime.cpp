@@ -1,10 +1,9 @@
-#include "common/Runtime.h"
-
 #include <QByteArray>
 #include <QtGlobal>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vevezo/Runtime.h>
 
 namespace vevezo {
 

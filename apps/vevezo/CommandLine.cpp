@@ -1,0 +1,61 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace vevezo::cli {
+
+bool Parse(QCommandLineParser& parser, const QString& command, const QStringList& args,
+           const char* usage) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{QStringLiteral("vevezo ") + command} + args)) {
+        std::fprintf(stderr, "vevezo %s: %s\nusage: %s\n", qPrintable(command),
+                     qPrintable(parser.errorText()), usage);
+        return false;
+    }
+    return true;
+}
+
+int Fail(const QString& text) {
+    std::fprintf(stderr, "vevezo: %s\n", qPrintable(text));
+    return kExitFailed;
+}
+
+void AddSourceOptions(QCommandLineParser& parser) {
+    parser.addOption({QStringLiteral("db"), QStringLiteral("The database connection string."),
+                      QStringLiteral("CONNECTION")});
+    parser.addOption({QStringLiteral("source"),
+                      QStringLiteral("A database source: its name and command."),
+                      QStringLiteral("NAME=COMMAND")});
+}
+
+bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources) {
+    for (const QString& text : parser.values(QStringLiteral("source"))) {
+        const qsizetype equals = text.indexOf(u'=');
+        if (equals <= 0) {
+            std::fprintf(stderr, "vevezo: --source wants NAME=COMMAND, not %s\n", qPrintable(text));
+            return false;
+        }
+        sources.append({text.left(equals), text.mid(equals + 1)});
+    }
+    return true;
+}
+
+Progress TerminalProgress() {
+    if (!isatty(STDERR_FILENO)) {
+        return {};
+    }
+    return [](int done, int total) {
+        const int width = 40;
+        const int filled = total > 0 ? done * width / total : width;
+        std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(filled, '#').c_str(),
+                     std::string(width - filled, ' ').c_str(), done, total);
+        if (done == total) {
+            std::fputc('\n', stderr);
+        }
+        return true;
+    };
+}
+
+} // namespace vevezo::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vevezo/ReportSet.h>
+
+namespace vevezo::cli {
+
+// Exit codes: done, failed, or the command line was wrong.
+enum ExitCode : int { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
+
+// Parses a command's arguments (those after the command word); on a wrong command line prints
+// the parser's complaint and the command's usage and answers false.
+bool Parse(QCommandLineParser& parser, const QString& command, const QStringList& args,
+           const char* usage);
+
+// Prints "vevezo: TEXT" on standard error and answers kExitFailed.
+int Fail(const QString& text);
+
+// The --db and --source options of commands that bind database sources.
+void AddSourceOptions(QCommandLineParser& parser);
+// The sources given as --source NAME=COMMAND; false, with a message printed, for one without a
+// name.
+bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources);
+
+// A progress bar on standard error when it is a terminal, nothing elsewhere.
+Progress TerminalProgress();
+
+} // namespace vevezo::cli

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vevezo/PageMakers.h>
+#include <vevezo/Result.h>
+#include <vevezo/RptProviders.h>
+
+namespace vevezo {
+
+// A data source bound by name to a database command (SQL or a shaping command).
+struct SourceCommand {
+    QString name;
+    QString command;
+};
+
+// How pages are rendered to files.
+struct RenderOptions {
+    // Dots per inch; 0 takes 300 for PDF and 96 for PNG (SVG is always at the design resolution).
+    int dpi = 0;
+    // The pages by their numbers in the whole set ("1-3,5"); empty for every page.
+    QString pages;
+};
+
+// Told after each step of long work with the steps done and to do; answering false cancels.
+using Progress = std::function<bool(int done, int total)>;
+
+// The common job of a host in one object: open a report set (or one design), bind database
+// sources by name, make the pages and render them, or save the set in another form.
+class ReportSet {
+public:
+    ReportSet();
+    ~ReportSet();
+    ReportSet(const ReportSet&) = delete;
+    ReportSet& operator=(const ReportSet&) = delete;
+
+    // Opens a report set in any of its forms (.rpp, .zrp, a saved .htm page, content text) or a
+    // single design, which becomes a set of one report named after the file. What the set
+    // held before is dropped.
+    Result OpenFile(const QString& fileName);
+    // The same from the file's bytes; `name` names a single design's report.
+    Result OpenBytes(const QByteArray& bytes, const QString& name = {});
+    // The same from text: report-set XML, content text, or design XML.
+    Result OpenText(const QString& text, const QString& name = {});
+    // Whether what was opened is a single design rather than a report set.
+    bool IsSingleDesign() const;
+
+    // Adds a report of a design file, named after the file.
+    Result AddDesignFile(const QString& fileName);
+
+    // The reports; the host may change them and their sources through the interfaces.
+    IRptProviders& Providers() const;
+
+    // Binds database sources in the shared sources, else in every live report's own (made when
+    // a report has none): the connection string is set, a source of the same name is replaced,
+    // others are added; the first becomes the main source when there is none. Fails with the
+    // database's own message when a source does not open.
+    Result BindSources(const QString& connection, const QList<SourceCommand>& sources);
+
+    // Makes a page maker for every live report and counts the pages. Fails when a report's
+    // design does not load completely.
+    Result MakePages(const Progress& progress = {});
+    // The page makers of the last MakePages (none before).
+    IRptPageMakers& PageMakers() const;
+    int PageCount() const;
+
+    // Renders pages to PDF (one file), PNG or SVG (one file a page, numbered "-1", "-2", ...
+    // before the extension when there are several), chosen by the file's extension; makes the
+    // pages first when they are not made. Fails when no page is in the range, a file cannot be
+    // written, or the progress cancels (files begun are removed). `written` receives the files.
+    Result Render(const QString& fileName, const RenderOptions& options = {},
+                  const Progress& progress = {}, QStringList* written = nullptr);
+
+    // Saves the set in the form the extension names: .rpp XML text, .zrp compressed, .txt the
+    // set as content text, anything else an HTML page carrying it. Only the sources the designs
+    // use are saved.
+    Result Save(const QString& fileName) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The number of records of a source (opening it), or -1 for an XML document, which has none.
+qint64 RecordCount(IRptSource& source);
+
+} // namespace vevezo

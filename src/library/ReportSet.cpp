@@ -1,0 +1,234 @@
+#include "providers/ReportSet.h"
+
+#include "common/Messages.h"
+#include "document/RptDesigner.h"
+#include "document/xml/ContentText.h"
+#include "document/xml/FileContent.h"
+#include "document/xml/HtmlPage.h"
+#include "document/xml/TextCodec.h"
+#include "library/Guarded.h"
+#include "library/LibraryStart.h"
+#include "library/SourceBinding.h"
+#include "pages/PageOutput.h"
+
+#include <QFileInfo>
+#include <vevezo/ReportSet.h>
+
+namespace vevezo {
+
+namespace {
+
+Result NotAReportFile(const QString& name) {
+    return Result::Failure(QString::fromUtf8(msg::OpenFailed).arg(name));
+}
+
+} // namespace
+
+struct ReportSet::State {
+    // Makers are declared after the providers whose designs they show, so they go first.
+    std::unique_ptr<TRptDocs> providers = std::make_unique<TRptDocs>();
+    std::unique_ptr<TRptEMFMakers> makers = std::make_unique<TRptEMFMakers>();
+    bool singleDesign = false;
+    bool pagesMade = false;
+
+    // Forgets what was open, for a new set.
+    void Reset() {
+        makers = std::make_unique<TRptEMFMakers>();
+        providers = std::make_unique<TRptDocs>();
+        singleDesign = false;
+        pagesMade = false;
+    }
+
+    // Opens the bytes of a report-set file or a design; `shown` names them in a failure.
+    Result Open(const QByteArray& bytes, const QString& name, const QString& shown) {
+        Reset();
+        const QString text = DecodeText(bytes);
+        if (IsReportDesign(text)) {
+            OpenDesign(text, name);
+            return {};
+        }
+        return LoadReportSetFileContent(*providers, bytes) ? Result() : NotAReportFile(shown);
+    }
+
+    // A set of one report showing the design.
+    void OpenDesign(const QString& design, const QString& name) {
+        TRptDoc* provider = providers->Add();
+        provider->SetName(name);
+        provider->SetXML(design);
+        provider->CreateDataSources();
+        provider->DataSources()->AddSystemSource();
+        singleDesign = true;
+    }
+};
+
+ReportSet::ReportSet() : state_(std::make_unique<State>()) {
+    StartLibrary();
+}
+
+ReportSet::~ReportSet() = default;
+
+Result ReportSet::OpenFile(const QString& fileName) {
+    return Guarded([&] {
+        return state_->Open(ReadFileContent(fileName), QFileInfo(fileName).completeBaseName(),
+                            fileName);
+    });
+}
+
+Result ReportSet::OpenBytes(const QByteArray& bytes, const QString& name) {
+    return Guarded([&] { return state_->Open(bytes, name, name); });
+}
+
+Result ReportSet::OpenText(const QString& text, const QString& name) {
+    return Guarded([&] {
+        state_->Reset();
+        if (IsReportDesign(text)) {
+            state_->OpenDesign(text, name);
+            return Result();
+        }
+        if (LoadReportSetVariant(*state_->providers, text)) {
+            return Result();
+        }
+        const std::optional<QString> content = HtmlPageContent(text);
+        return content && LoadReportSetVariant(*state_->providers, *content) ? Result()
+                                                                             : NotAReportFile(name);
+    });
+}
+
+bool ReportSet::IsSingleDesign() const {
+    return state_->singleDesign;
+}
+
+Result ReportSet::AddDesignFile(const QString& fileName) {
+    return Guarded([&] {
+        const QString design = DecodeText(ReadFileContent(fileName));
+        if (!IsReportDesign(design)) {
+            return NotAReportFile(fileName);
+        }
+        TRptDoc* provider = state_->providers->Add();
+        provider->SetName(QFileInfo(fileName).completeBaseName());
+        provider->SetXML(design);
+        state_->pagesMade = false;
+        return Result();
+    });
+}
+
+IRptProviders& ReportSet::Providers() const {
+    return *state_->providers;
+}
+
+Result ReportSet::BindSources(const QString& connection, const QList<SourceCommand>& sources) {
+    return Guarded([&] {
+        TRptDocs& providers = *state_->providers;
+        if (providers.SingleDataSources()) {
+            BindDatabaseSources(*providers.DataSources(), connection, sources);
+        } else {
+            for (TRptDoc* provider : ListLiveProviders(providers)) {
+                if (!provider->DataSources()) {
+                    provider->CreateDataSources();
+                }
+                BindDatabaseSources(*provider->DataSources(), connection, sources);
+            }
+        }
+        state_->pagesMade = false;
+        return Result();
+    });
+}
+
+Result ReportSet::MakePages(const Progress& progress) {
+    return Guarded([&] {
+        state_->makers = std::make_unique<TRptEMFMakers>();
+        state_->pagesMade = false;
+        const QList<TRptDoc*> live = ListLiveProviders(*state_->providers);
+        for (qsizetype i = 0; i < live.size(); ++i) {
+            TRptEMFMaker* maker = state_->makers->Add();
+            maker->SetProvider(live[i]);
+            const QString fault = maker->MakerPage()->LastError();
+            if (!fault.isEmpty()) {
+                return Result::Failure(
+                    QString::fromUtf8(msg::DesignNotRead).arg(live[i]->Name(), fault));
+            }
+            if (progress && !progress(static_cast<int>(i + 1), static_cast<int>(live.size()))) {
+                return Result::Failure(QString::fromUtf8(msg::Cancelled));
+            }
+        }
+        state_->makers->SetRunOn(state_->providers->CoPages());
+        state_->pagesMade = true;
+        return Result();
+    });
+}
+
+IRptPageMakers& ReportSet::PageMakers() const {
+    return *state_->makers;
+}
+
+int ReportSet::PageCount() const {
+    return state_->makers->TotalPages();
+}
+
+Result ReportSet::Render(const QString& fileName, const RenderOptions& options,
+                         const Progress& progress, QStringList* written) {
+    if (!state_->pagesMade) {
+        if (const Result made = MakePages(); !made) {
+            return made;
+        }
+    }
+    return Guarded([&] {
+        const QString kind = QFileInfo(fileName).suffix().toLower();
+        if (kind != QLatin1String("pdf") && kind != QLatin1String("png") &&
+            kind != QLatin1String("svg")) {
+            return Result::Failure(QString::fromUtf8(msg::UnknownOutputKind).arg(fileName));
+        }
+        const QList<SetPage> pages = PagesOf(*state_->makers, options.pages);
+        if (pages.isEmpty()) {
+            return Result::Failure(
+                options.pages.trimmed().isEmpty()
+                    ? QString::fromUtf8(msg::NoPages)
+                    : QString::fromUtf8(msg::NoPageInRange).arg(options.pages).arg(PageCount()));
+        }
+        QStringList files;
+        if (kind == QLatin1String("pdf")) {
+            RenderToPdf(pages, fileName, options.dpi > 0 ? options.dpi : 300, progress);
+            files << fileName;
+        } else if (kind == QLatin1String("png")) {
+            files = RenderToPng(pages, fileName, options.dpi > 0 ? options.dpi : 96, progress);
+        } else {
+            files = RenderToSvg(pages, fileName, progress);
+        }
+        if (written) {
+            *written = files;
+        }
+        return Result();
+    });
+}
+
+Result ReportSet::Save(const QString& fileName) const {
+    return Guarded([&] {
+        const TRptDocs& providers = *state_->providers;
+        if (providers.Count() == 0) {
+            return Result::Failure(QString::fromUtf8(msg::NoReports));
+        }
+        QList<TRptDoc*> all;
+        for (int i = 0; i < providers.Count(); ++i) {
+            all << providers.Items(i);
+        }
+        TRptDSOs* shared = providers.SingleDataSources() ? providers.DataSources() : nullptr;
+        if (QFileInfo(fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
+            WriteFileContent(
+                fileName, PackText(WriteReportSet(all, shared, providers.CoPages()), kPackSixBit));
+        } else {
+            SaveReportSet(fileName, all, shared, providers.CoPages());
+        }
+        return Result();
+    });
+}
+
+qint64 RecordCount(IRptSource& source) {
+    auto* own = qobject_cast<TRptDSO*>(&source);
+    if (!own) {
+        return -1;
+    }
+    own->Open();
+    return own->CountRecords();
+}
+
+} // namespace vevezo

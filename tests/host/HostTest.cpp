@@ -1,0 +1,175 @@
+// A small host of the library: it opens, binds, makes pages and renders through the public
+// surface only, and drives the automation objects late-bound as scripts do.
+#include <QFile>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vevezo/Objects.h>
+#include <vevezo/ReportSet.h>
+#include <vevezo/Runtime.h>
+
+using namespace vevezo;
+
+namespace {
+
+const QString kExamples = QStringLiteral(VEVEZO_EXAMPLES);
+
+// A design that shows one order per page: its customer and amount.
+const QString kOrderDesign = QStringLiteral(
+    "<BVReport Title=\"订单\" PaperWidth=\"1000\" PaperHeight=\"500\">"
+    "<div ID=\"Customer\" Left=\"10\" Top=\"10\" Width=\"300\" Height=\"30\" DataType=\"1\" "
+    "DataSource=\"Orders\" DataField=\"Orders.customer\"/></BVReport>");
+
+struct Host : ::testing::Test {
+    QTemporaryDir dir;
+
+    QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // A database of three orders.
+    QString Database() const {
+        const QString path = File("orders.db");
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("host"));
+            db.setDatabaseName(path);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("CREATE TABLE orders (id INTEGER, customer VARCHAR(30))"));
+            q.exec(QStringLiteral("INSERT INTO orders VALUES (1, '甲'), (2, '乙'), (3, '丙')"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("host"));
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(Host, OpensRendersAndSavesAReportSet) {
+    ReportSet set;
+    ASSERT_TRUE(set.OpenFile(kExamples + QStringLiteral("/sales.rpp")));
+    EXPECT_FALSE(set.IsSingleDesign());
+    ASSERT_GE(set.Providers().Count(), 1);
+    ASSERT_TRUE(set.MakePages());
+    ASSERT_GT(set.PageCount(), 1);
+    EXPECT_EQ(set.PageMakers().TotalPages(), set.PageCount());
+
+    QList<int> seen;
+    QStringList written;
+    const Result rendered = set.Render(
+        File("sales.pdf"), {0, QStringLiteral("1-2")},
+        [&](int done, int total) {
+            seen << done << total;
+            return true;
+        },
+        &written);
+    ASSERT_TRUE(rendered) << rendered.message.toStdString();
+    EXPECT_EQ(seen, (QList<int>{1, 2, 2, 2}));
+    EXPECT_EQ(written, QStringList{File("sales.pdf")});
+    EXPECT_GT(QFile(File("sales.pdf")).size(), 1000);
+
+    for (const char* name : {"again.zrp", "again.txt"}) {
+        ASSERT_TRUE(set.Save(File(name))) << name;
+        ReportSet again;
+        ASSERT_TRUE(again.OpenFile(File(name))) << name;
+        EXPECT_EQ(again.Providers().Count(), set.Providers().Count()) << name;
+    }
+}
+
+TEST_F(Host, RenderingThatIsStoppedOrFindsNoPageFails) {
+    ReportSet set;
+    ASSERT_TRUE(set.OpenFile(kExamples + QStringLiteral("/sales.rpp")));
+    const Result stopped =
+        set.Render(File("stopped.pdf"), {}, [](int done, int) { return done < 2; });
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(stopped.message, QStringLiteral("操作已取消。"));
+    EXPECT_FALSE(QFile::exists(File("stopped.pdf")));
+
+    const Result none = set.Render(File("none.png"), {0, QStringLiteral("900")});
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(none.message.contains(QStringLiteral("900"))) << none.message.toStdString();
+    EXPECT_FALSE(set.Render(File("report.doc")));
+}
+
+TEST_F(Host, BindsDatabaseSourcesByNameAndKeepsTheDatabasesReason) {
+    const QString db = Database();
+    ReportSet set;
+    ASSERT_TRUE(set.OpenText(kOrderDesign, QStringLiteral("orders")));
+    EXPECT_TRUE(set.IsSingleDesign());
+    ASSERT_TRUE(set.BindSources(
+        db, {{QStringLiteral("Orders"), QStringLiteral("SELECT * FROM orders ORDER BY id")}}));
+    ASSERT_TRUE(set.MakePages());
+    EXPECT_EQ(set.PageCount(), 3); // one page a record of the main source
+
+    IRptSources* sources = set.Providers().Items(0)->DataSources();
+    ASSERT_NE(sources, nullptr);
+    const int orders = sources->IndexOf(QStringLiteral("orders"));
+    ASSERT_GE(orders, 0);
+    EXPECT_EQ(RecordCount(*sources->Items(orders)), 3);
+    EXPECT_EQ(RecordCount(*sources->Items(sources->IndexOf(QStringLiteral("System")))), -1);
+
+    const Result failed =
+        set.BindSources(db, {{QStringLiteral("Orders"), QStringLiteral("SELECT * FROM nothing")}});
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.message.contains(QStringLiteral("nothing"))) << failed.message.toStdString();
+    EXPECT_FALSE(sources->Items(orders)->LastError().isEmpty());
+}
+
+TEST_F(Host, ReportsWhatCannotBeOpenedOrRead) {
+    ReportSet set;
+    EXPECT_FALSE(set.OpenFile(File("missing.rpp")));
+    EXPECT_FALSE(set.OpenText(QStringLiteral("<NotAReport/>"), QStringLiteral("x")));
+    EXPECT_FALSE(set.OpenBytes(QByteArray("\x78\xda\x00", 3), QStringLiteral("broken.zrp")));
+
+    // A design with a malformed number opens, but its pages are not made.
+    ASSERT_TRUE(set.OpenText(QStringLiteral("<BVReport><div Left=\"x1\"/></BVReport>")));
+    const Result made = set.MakePages();
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(made.message.contains(QStringLiteral("x1"))) << made.message.toStdString();
+
+    const std::unique_ptr<IRptPage> page = CreateReportPage();
+    EXPECT_FALSE(page->LoadDesign(QStringLiteral("<BVReport><div Top=\"1.5\"/></BVReport>")));
+    EXPECT_FALSE(page->LastError().isEmpty());
+    EXPECT_TRUE(page->LoadDesign(kOrderDesign));
+    EXPECT_TRUE(page->LastError().isEmpty());
+    ASSERT_EQ(page->ElementCount(), 1);
+    EXPECT_EQ(page->Element(0)->Name(), QStringLiteral("Customer"));
+    EXPECT_EQ(page->Element(0)->ElementType(), mmText);
+    EXPECT_EQ(page->Element(1), nullptr);
+}
+
+TEST_F(Host, AutomationObjectsAnswerLateBoundCalls) {
+    const std::unique_ptr<IRptProviders> providers = CreateProviders();
+    IRptProvider* first = nullptr;
+    ASSERT_TRUE(QMetaObject::invokeMethod(providers.get(), "Add",
+                                          Q_RETURN_ARG(vevezo::IRptProvider*, first)));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->setProperty("Name", QStringLiteral("月报")));
+    EXPECT_EQ(providers->property("Count").toInt(), 1);
+    EXPECT_EQ(providers->Items(0)->Name(), QStringLiteral("月报"));
+    EXPECT_EQ(first->property("Owner").value<IRptProviders*>(), providers.get());
+
+    // Sources a host made are shared with the provider that is given them.
+    const std::shared_ptr<IRptSources> sources = CreateSources();
+    IRptSource* source = sources->Add();
+    source->SetSource(QStringLiteral("<Shop><Name>小店</Name></Shop>"));
+    source->Open();
+    EXPECT_EQ(source->property("DataName").toString(), QStringLiteral("Shop"));
+    first->SetDataSources(sources.get());
+    EXPECT_EQ(first->DataSources(), sources.get());
+
+    IRptSource* broken = sources->Add();
+    broken->SetSource(QStringLiteral("<unclosed"));
+    broken->SetDataType(rptDSxml);
+    broken->Open();
+    EXPECT_FALSE(broken->Parsed());
+    EXPECT_FALSE(broken->LastError().isEmpty());
+}
+
+int main(int argc, char** argv) {
+    PrepareHeadlessRuntime();
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
