@@ -19,10 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         item->SetDataType(type);
         item->Open();
         item->SetIsMain(true);
-        for (const int kind : {1, 2, 3, 4, 7, 4095 + 1}) {
+        for (const int kind : std::initializer_list<int>{
+                 vevezo::rdtDataValue, vevezo::rdtDataCaption, vevezo::rdtDataSum,
+                 vevezo::rdtDataCount, vevezo::rdtExpress,
+                 vevezo::rdtDataListMask + vevezo::rdtDataValue}) {
             for (const int row : {0, 1, 2}) {
                 try {
-                    sources.GetValue(kind, QString(), field, 1, QString(), row, row, nullptr);
+                    sources.GetValue(kind, QString(), field, vevezo::rftDefault, QString(), row,
+                                     row, nullptr);
                 } catch (const vevezo::Error&) {
                     // a format the value cannot take
                 }

@@ -1,0 +1,18 @@
+// Arbitrary bytes opened as a host opens a file, through the public surface: a report set in any
+// form or a single design. Opening and making pages never crash, hang or throw, and every report
+// whose pages are made has at least one page.
+#include <cstdint>
+#include <cstdlib>
+#include <vevezo/ReportSet.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    vevezo::ReportSet set;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (!set.OpenBytes(bytes, QStringLiteral("input")) || !set.MakePages()) {
+        return 0;
+    }
+    if (set.PageCount() < set.PageMakers().Count()) {
+        std::abort();
+    }
+    return 0;
+}
