@@ -101,8 +101,7 @@ public:
     static int ElementTypeOf(const QObject* object);
     static QString ElementFriendlyName(const QString& name);
 
-    // --- design XML
-    // --------------------------------------------------------------------------------
+    // --- design XML ------------------------------------------------------------------------------
     QString GetDesignXML() const override;
     // Rebuilds the page from a design. False, with the page unchanged, when the text does not
     // parse or holds no BVReport element. A malformed number or colour throws ConvertError after
@@ -113,14 +112,12 @@ public:
     // Why the last design (through LoadDesign or a provider) did not load completely.
     QString LastError() const override { return lastError_; }
 
-    // --- report script
-    // ------------------------------------------------------------------------------
+    // --- report script ---------------------------------------------------------------------------
     int ScriptType() const { return scriptType_; }
     const QString& ScriptCode() const { return scriptCode_; }
     void SetScript(int type, const QString& code);
 
-    // --- provider, values and page information
-    // ------------------------------------------------------
+    // --- provider, values and page information ---------------------------------------------------
     IRptDesignProvider* Provider() const { return provider_; }
     // Hands a changed design back to the old provider and loads the new one's design. A design
     // that does not load completely leaves the page with what was read and its reason in
@@ -144,10 +141,9 @@ public:
     // SourceValue as the lookup elements draw with.
     ValueLookup SourceDataLookup();
 
-    // --- devices
-    // ------------------------------------------------------------------------------------- The
-    // ratio of a device's physical to logical resolution, cached per device (the screen's when none
-    // is given); 1 for printers.
+    // --- devices ---------------------------------------------------------------------------------
+    // The ratio of a device's physical to logical resolution, cached per device (the screen's
+    // when none is given); 1 for printers.
     double DpiRate(const QPaintDevice* device);
     // Re-fits the font to the device's resolution, keeping its point size.
     void AdjustFontToDevice(RptFont& font, const QPaintDevice* device);

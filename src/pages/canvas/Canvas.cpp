@@ -15,8 +15,7 @@ Canvas::~Canvas() {
     }
 }
 
-// --- device
-// ----------------------------------------------------------------------------------------
+// --- device --------------------------------------------------------------------------------------
 
 QPaintDevice* Canvas::Device() const {
     return painter_.device();
@@ -37,8 +36,7 @@ bool Canvas::IsPrinter() const {
     return Device() && Device()->devType() == QInternal::Printer;
 }
 
-// --- state
-// -----------------------------------------------------------------------------------------
+// --- state ---------------------------------------------------------------------------------------
 
 void Canvas::Save() {
     saved_.push_back({font_.Value(), pen_.Value(), brush_.Value(), opaqueText_, textBackground_});
@@ -70,8 +68,7 @@ void Canvas::SelectTools(bool withPen, bool withBrush) {
     painter_.setCompositionMode(pen_.CompositionMode());
 }
 
-// --- shapes
-// ----------------------------------------------------------------------------------------
+// --- shapes --------------------------------------------------------------------------------------
 
 void Canvas::FillRect(const PixelRect& rect) {
     if (rect.IsEmpty()) {
@@ -132,8 +129,7 @@ void Canvas::SetPixel(int x, int y, TColor color) {
     painter_.fillRect(QRect(x, y, 1, 1), ToQColor(color));
 }
 
-// --- pictures
-// --------------------------------------------------------------------------------------
+// --- pictures ------------------------------------------------------------------------------------
 
 void Canvas::StretchDraw(const PixelRect& rect, const QImage& image) {
     if (rect.IsEmpty() || image.isNull()) {
