@@ -121,6 +121,10 @@ TEST_F(Host, ReportsWhatCannotBeOpenedOrRead) {
     EXPECT_FALSE(set.OpenFile(File("missing.rpp")));
     EXPECT_FALSE(set.OpenText(QStringLiteral("<NotAReport/>"), QStringLiteral("x")));
     EXPECT_FALSE(set.OpenBytes(QByteArray("\x78\xda\x00", 3), QStringLiteral("broken.zrp")));
+    EXPECT_FALSE(set.OpenBytes({}, QStringLiteral("empty")));
+    const Result nothing = set.Save(File("nothing.rpp")); // nothing was opened
+    EXPECT_FALSE(nothing);
+    EXPECT_FALSE(QFile::exists(File("nothing.rpp")));
 
     // A design with a malformed number opens, but its pages are not made.
     ASSERT_TRUE(set.OpenText(QStringLiteral("<BVReport><div Left=\"x1\"/></BVReport>")));
