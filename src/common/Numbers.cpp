@@ -52,6 +52,22 @@ std::optional<qint64> TryStrictInt64(QStringView text) {
     return value;
 }
 
+std::optional<quint64> TryStrictUInt64(QStringView text) {
+    qsizetype i = text.startsWith(u'+') ? 1 : 0;
+    if (i == text.size()) {
+        return std::nullopt;
+    }
+    quint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9' || __builtin_mul_overflow(value, 10u, &value) ||
+            __builtin_add_overflow(value, static_cast<quint64>(c - u'0'), &value)) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
 std::optional<int> TryStrictInt(QStringView text) {
     const auto value = TryStrictInt64(text);
     if (!value || *value < INT_MIN || *value > INT_MAX) {

@@ -14,6 +14,8 @@ int RoundToInt(double value);
 // blanks, no hexadecimal, no fraction), within the 32-bit range.
 std::optional<int> TryStrictInt(QStringView text);
 std::optional<qint64> TryStrictInt64(QStringView text);
+// An optional "+" and decimal digits within the unsigned 64-bit range.
+std::optional<quint64> TryStrictUInt64(QStringView text);
 
 // Throws ConvertError when the text is not a strict integer.
 int StrictInt(QStringView text);

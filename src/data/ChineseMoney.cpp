@@ -1,8 +1,8 @@
 #include "data/ChineseMoney.h"
 
+#include "common/DecimalNumber.h"
 #include "common/Error.h"
 #include "common/Messages.h"
-#include "data/DecimalNumber.h"
 
 #include <array>
 #include <cmath>
@@ -89,15 +89,21 @@ QString ChineseMoney(double amount) {
     if (!std::isfinite(amount)) {
         throw ConvertError(QString::fromUtf8(msg::NotANumber).arg(amount));
     }
-    const DecimalNumber fen = DecimalNumber::FromDouble(amount).Abs().RoundedToDecimals(2);
+    return ChineseMoney(DecimalNumber::FromDouble(amount, 15));
+}
+
+QString ChineseMoney(const DecimalNumber& amount) {
+    const DecimalNumber fen = amount.Abs().RoundedToDecimals(2);
     if (fen.IsZero()) {
         return QStringLiteral("零");
     }
     const QString integer = fen.IntegerDigits();
     if (integer.size() > MaxIntegerDigits) {
-        throw ConvertError(QString::fromUtf8(msg::MoneyOutOfRange).arg(amount, 0, 'f', 2));
+        const QString shown = (amount.IsNegative() ? QStringLiteral("-") : QString()) + integer +
+                              u'.' + fen.FractionDigits(2);
+        throw ConvertError(QString::fromUtf8(msg::MoneyOutOfRange).arg(shown));
     }
-    QString out = amount < 0 ? QStringLiteral("负") : QString();
+    QString out = amount.IsNegative() ? QStringLiteral("负") : QString();
     out += IntegerText(integer);
     out += Units[0];
     out += FractionText(fen.FractionDigits(2));

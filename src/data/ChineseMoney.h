@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DecimalNumber.h"
+
 #include <QString>
 
 namespace vevezo {
@@ -10,5 +12,7 @@ namespace vevezo {
 // -> 壹亿圆整). Throws ConvertError for an amount that is not a finite number or whose integer part
 // has more than 13 digits (the units end at 万亿).
 QString ChineseMoney(double amount);
+// The same for an exact amount (a decimal, a money amount, a 64-bit integer).
+QString ChineseMoney(const DecimalNumber& amount);
 
 } // namespace vevezo

@@ -7,6 +7,7 @@
 #include "data/PacketIndex.h"
 #include "data/PacketShape.h"
 #include "data/PacketText.h"
+#include "document/xml/XmlNames.h"
 
 #include <QHash>
 #include <cstring>
@@ -34,7 +35,7 @@ std::vector<WrittenColumn> WrittenColumns(const Recordset& records, xml::Node de
         }
         xml::Node entry;
         if (description) {
-            entry = xml::ChildNoCase(description, name);
+            entry = xml::ChildNoCase(description, xml::EncodeName(name));
             if (!entry) {
                 continue;
             }
@@ -96,7 +97,7 @@ void WriteRows(Recordset& records, xml::Node description, xml::Node rowData) {
     const std::vector<WrittenColumn> columns = WrittenColumns(records, description);
     std::vector<QByteArray> names;
     for (const WrittenColumn& written : columns) {
-        names.push_back(records.Field(written.column).name.toUtf8());
+        names.push_back(xml::EncodeName(records.Field(written.column).name).toUtf8());
     }
     if (!records.IsBOF()) {
         records.MoveFirst();
@@ -161,7 +162,7 @@ void PacketFromRecordSet(Recordset& records, xml::Node description, xml::Node de
     }
     xml::Node root = xml::AppendElement(destination, "BVDataPacket");
     if (description) {
-        xml::SetAttr(root, "Name", xml::NodeName(description));
+        xml::SetAttr(root, "Name", xml::DecodeName(xml::NodeName(description)));
         if (const auto caption = xml::Attr(description, "Caption")) {
             xml::SetAttr(root, "Caption", *caption);
         }
@@ -228,7 +229,7 @@ void LoadRows(Recordset& records, xml::Node rowData, bool shaped, int parentNumb
         if (found != columnOf.cend()) {
             return *found;
         }
-        const int column = records.FieldIndex(QString::fromUtf8(key));
+        const int column = records.FieldIndex(xml::DecodeName(QString::fromUtf8(key)));
         columnOf.insert(key, column);
         return column;
     };

@@ -1,14 +1,10 @@
 #include "data/ExpressParser.h"
 
-#include "common/DateTimeValue.h"
-#include "common/FormatSettings.h"
 #include "common/VariantType.h"
-#include "data/DateFormat.h"
 #include "data/FieldPath.h"
 #include "data/SourceInterfaces.h"
+#include "data/ValueText.h"
 #include "script/expr/ExpressionEvaluator.h"
-
-#include <QLocale>
 
 namespace vevezo {
 
@@ -26,28 +22,6 @@ std::pair<int, QString> KindOf(const QString& reference) {
         }
     }
     return {rdtDataListMask + rdtDataValue, reference};
-}
-
-QString ValueText(const QVariant& value) {
-    const FormatSettings& settings = UserFormatSettings();
-    switch (VarTypeOf(value)) {
-    case varSmallint:
-    case varInteger:
-        return QString::number(value.toLongLong());
-    case varSingle:
-    case varDouble:
-    case varCurrency: {
-        const double number =
-            VarTypeOf(value) == varCurrency ? value.value<Currency>().ToDouble() : value.toDouble();
-        QString text = QString::number(number, 'g', QLocale::FloatingPointShortest);
-        text.replace(QLatin1Char('.'), settings.decimalSeparator);
-        return text;
-    }
-    case varDate:
-        return FormatDateTime(QStringLiteral("c"), DateTimeOfValue(value), settings);
-    default:
-        return value.toString();
-    }
 }
 
 bool IsComputedNumber(const QVariant& value) {

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "data/ShapeCommand.h"
+#include "document/xml/XmlNames.h"
 
 #include <cstring>
 
@@ -19,7 +20,7 @@ void DescribePacketFields(xml::Node fields, xml::Node into, bool shaped, int dep
         if (caption.isEmpty() || name.isEmpty()) {
             continue;
         }
-        xml::Node column = xml::AppendElement(into, name.toUtf8().constData());
+        xml::Node column = xml::AppendElement(into, xml::EncodeName(name).toUtf8().constData());
         xml::SetAttr(column, "Caption", caption);
         for (const char* attribute : {"Alignment", "Format"}) {
             const QString value = xml::AttrOr(field, attribute);
@@ -43,18 +44,19 @@ void DescribePacketFields(xml::Node fields, xml::Node into, bool shaped, int dep
     }
 }
 
-void DescribeColumns(Recordset& records, xml::Node into, bool& chapterDescribed) {
+void DescribeColumns(Recordset& records, xml::Node into, int depth) {
     for (int i = 0; i < records.FieldCount(); ++i) {
         const RecordsetField& field = records.Field(i);
-        xml::Node column = xml::AppendElement(into, field.name.toUtf8().constData());
-        if (field.type == adChapter && !chapterDescribed && field.chapter) {
-            chapterDescribed = true;
+        xml::Node column =
+            xml::AppendElement(into, xml::EncodeName(field.name).toUtf8().constData());
+        // Every chapter column is described, so that the nested fields of each can be found.
+        if (field.type == adChapter && field.chapter && depth < kMaxShapeDepth) {
             // The nested columns come from the current record's chapter, or from the chapter's
             // table when there is no current record.
             RecordsetPtr nested = records.IsBOF() || records.IsEOF()
                                       ? Recordset::Over(field.chapter)
                                       : records.Chapter(i);
-            DescribeColumns(*nested, column, chapterDescribed);
+            DescribeColumns(*nested, column, depth + 1);
             continue;
         }
         xml::SetAttr(column, "DataType", field.type);
@@ -81,7 +83,7 @@ QString DescriptionFromPacket(xml::Node packet) {
         name = QStringLiteral("BVDataPacket");
     }
     xml::Document doc;
-    xml::Node root = doc.CreateElement(name);
+    xml::Node root = doc.CreateElement(xml::EncodeName(name));
     const QString caption = xml::AttrOr(packet, "Caption");
     if (!caption.isEmpty()) {
         xml::SetAttr(root, "Caption", caption);
@@ -92,9 +94,8 @@ QString DescriptionFromPacket(xml::Node packet) {
 
 QString DescriptionFromRecordSet(Recordset& records, const QString& name) {
     xml::Document doc;
-    xml::Node root = doc.CreateElement(name);
-    bool chapterDescribed = false;
-    DescribeColumns(records, root, chapterDescribed);
+    xml::Node root = doc.CreateElement(xml::EncodeName(name));
+    DescribeColumns(records, root, 0);
     return xml::Serialize(root);
 }
 

@@ -1,34 +1,30 @@
 #include "data/FormatValue.h"
 
 #include "common/DateTimeValue.h"
+#include "common/DecimalNumber.h"
 #include "common/VariantType.h"
 #include "data/BoolText.h"
 #include "data/ChineseMoney.h"
 #include "data/DateFormat.h"
 #include "data/NumberFormat.h"
 
+#include <cmath>
+
 namespace vevezo {
 
 namespace {
 
-QString FormatNumberValue(const QString& format, const QVariant& value, int type,
-                          const FormatSettings& settings) {
+// The number a value formats as: doubles with 15 significant digits and singles with 7, as their
+// own precision shows them; integers, money amounts and decimals exactly.
+DecimalNumber FormattedNumber(const QVariant& value, int type) {
     switch (type) {
-    case varSingle:
-        return FormatNumber(format, value.toDouble(), settings, 7);
     case varDouble:
-        return FormatNumber(format, value.toDouble(), settings);
-    case varCurrency:
-        return FormatNumber(format, DecimalNumber::FromCurrency(value.value<Currency>()), settings);
-    case varUInt64:
-        return FormatNumber(format, DecimalNumber::FromUInt64(value.toULongLong()), settings);
+        return DecimalNumber::FromDouble(value.toDouble(), 15);
+    case varSingle:
+        return DecimalNumber::FromDouble(value.toDouble(), 7);
     default:
-        return FormatNumber(format, DecimalNumber::FromInt64(value.toLongLong()), settings);
+        return *DecimalNumber::FromValue(value);
     }
-}
-
-double AmountOf(const QVariant& value, int type) {
-    return type == varCurrency ? value.value<Currency>().ToDouble() : value.toDouble();
 }
 
 } // namespace
@@ -41,15 +37,20 @@ QVariant FormatValue(const QString& format, const QVariant& value, const FormatS
     case varSingle:
     case varDouble:
     case varCurrency:
+    case varDecimal:
     case varByte:
     case varWord:
     case varLongWord:
     case varInt64:
-    case varUInt64:
-        if (format == u"$") {
-            return ChineseMoney(AmountOf(value, type));
+    case varUInt64: {
+        const double number = value.toDouble();
+        if ((type == varDouble || type == varSingle) && !std::isfinite(number)) {
+            // Not a number has no money text; in patterns it prints as "NAN" or "INF".
+            return format == u"$" ? ChineseMoney(number) : FormatNumber(format, number, settings);
         }
-        return FormatNumberValue(format, value, type, settings);
+        const DecimalNumber exact = FormattedNumber(value, type);
+        return format == u"$" ? ChineseMoney(exact) : FormatNumber(format, exact, settings);
+    }
     case varDate:
         return FormatDateTime(format, DateTimeOfValue(value), settings);
     case varBoolean:

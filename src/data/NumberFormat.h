@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/DecimalNumber.h"
 #include "common/FormatSettings.h"
-#include "data/DecimalNumber.h"
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "data/AdoTypes.h"
 #include "data/PacketText.h"
+#include "document/xml/XmlNames.h"
 
 namespace vevezo {
 
@@ -36,23 +37,38 @@ int PacketIndex::TypeOf(const QString& column, const QString& nestedColumn) cons
     return type;
 }
 
-const std::vector<xml::Node>& PacketIndex::NestedRows(int record) const {
-    auto found = nested_.find(record);
-    if (found == nested_.end()) {
-        found = nested_.emplace(record, xml::ChildElements(xml::Child(Record(record), "RowData")))
-                    .first;
+xml::Node NestedRowData(xml::Node record, const QString& chapter) {
+    xml::Node first;
+    for (const xml::Node child : xml::Children(record, "RowData")) {
+        const auto field = xml::AttrNoCase(child, QStringLiteral("Field"));
+        if (field && field->compare(chapter, Qt::CaseInsensitive) == 0) {
+            return child;
+        }
+        if (!first) {
+            first = child;
+        }
     }
-    return found->second;
+    return first;
+}
+
+const std::vector<xml::Node>& PacketIndex::NestedRows(int record, const QString& chapter) const {
+    const QString key = QString::number(record) + QChar(0x1F) + chapter.toLower();
+    auto found = nested_.find(key);
+    if (found == nested_.end()) {
+        found = nested_.insert(key, xml::ChildElements(NestedRowData(Record(record), chapter)));
+    }
+    return *found;
 }
 
 const std::vector<QVariant>& PacketIndex::ColumnOf(const QString& column) const {
     auto found = columns_.find(column);
     if (found == columns_.end()) {
         const int type = TypeOf(column, QString());
+        const QString attribute = xml::EncodeName(column);
         std::vector<QVariant> values;
         values.reserve(rows_.size());
         for (const xml::Node row : rows_) {
-            const pugi::xml_attribute text = xml::AttributeNoCase(row, column);
+            const pugi::xml_attribute text = xml::AttributeNoCase(row, attribute);
             values.push_back(text ? ValueFromText(QString::fromUtf8(text.value()), type)
                                   : QVariant());
         }
@@ -70,11 +86,12 @@ QVariant PacketIndex::Value(int record, const QString& column, const QString& ne
     if (!nested) {
         return ColumnOf(column)[static_cast<size_t>(record)];
     }
-    const std::vector<xml::Node>& rows = NestedRows(record);
+    const std::vector<xml::Node>& rows = NestedRows(record, column);
     if (nestedRecord >= static_cast<int>(rows.size())) {
         return {};
     }
-    const auto text = xml::AttrNoCase(rows[static_cast<size_t>(nestedRecord)], nestedColumn);
+    const auto text =
+        xml::AttrNoCase(rows[static_cast<size_t>(nestedRecord)], xml::EncodeName(nestedColumn));
     return text ? ValueFromText(*text, TypeOf(column, nestedColumn)) : QVariant();
 }
 

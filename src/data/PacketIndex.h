@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QVariant>
-#include <unordered_map>
 #include <vector>
 
 namespace vevezo {
@@ -31,14 +30,19 @@ private:
     // the first request for the column.
     const std::vector<QVariant>& ColumnOf(const QString& column) const;
     int TypeOf(const QString& column, const QString& nestedColumn) const;
-    const std::vector<xml::Node>& NestedRows(int record) const;
+    const std::vector<xml::Node>& NestedRows(int record, const QString& chapter) const;
 
     bool valid_ = false;
     xml::Node fields_;
     std::vector<xml::Node> rows_;
     mutable QHash<QString, int> types_;
     mutable QHash<QString, std::vector<QVariant>> columns_;
-    mutable std::unordered_map<int, std::vector<xml::Node>> nested_;
+    mutable QHash<QString, std::vector<xml::Node>> nested_; // by record and chapter
 };
+
+// The nested records of a chapter column in one record: the RowData child whose Field names the
+// chapter (letter case ignored), or, when none does, the first RowData child (packets that name
+// no chapter hold one).
+xml::Node NestedRowData(xml::Node record, const QString& chapter);
 
 } // namespace vevezo

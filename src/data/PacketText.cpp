@@ -1,6 +1,7 @@
 #include "data/PacketText.h"
 
 #include "common/DateTimeValue.h"
+#include "common/DecimalNumber.h"
 #include "common/Numbers.h"
 #include "common/VariantType.h"
 #include "data/AdoTypes.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <climits>
 #include <vevezo/Automation.h>
 
 namespace vevezo {
@@ -75,20 +77,38 @@ std::optional<QDateTime> ParseDateTime(const QString& text, const FormatSettings
     return NaiveDateTime(day, *time);
 }
 
+// Numbers as packets write them: "." as the point, every digit of integers, money amounts and
+// decimals, the shortest text that reads back to the same double or single.
 QString NumberText(const QVariant& value) {
-    switch (VarTypeOf(value)) {
-    case varDouble:
-    case varSingle:
-        return QString::number(value.toDouble(), 'g', 15);
-    case varCurrency:
-        return QString::number(value.value<Currency>().ToDouble(), 'g', 19);
-    case varDecimal:
-        return value.value<Decimal>().text;
-    case varBoolean:
+    if (VarTypeOf(value) == varBoolean) {
         return QString::number(value.toBool() ? kAutomationTrue : 0);
-    default:
-        return value.toString();
     }
+    if (const auto number = DecimalNumber::FromValue(value)) {
+        return number->ToCompactText();
+    }
+    return value.toString();
+}
+
+// A decimal text read with "." or the user's decimal separator.
+std::optional<DecimalNumber> DecimalOfText(const QString& text) {
+    if (auto number = DecimalNumber::FromText(text)) {
+        return number;
+    }
+    return DecimalNumber::FromText(text, UserFormatSettings().decimalSeparator);
+}
+
+// An integer column's value: 32-bit where it fits, else 64-bit, unsigned beyond that; 0 for
+// text that is no integer.
+QVariant IntegerOfText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (const auto value = TryStrictInt64(trimmed)) {
+        return *value >= INT_MIN && *value <= INT_MAX ? QVariant(static_cast<int>(*value))
+                                                      : QVariant(*value);
+    }
+    if (const auto value = TryStrictUInt64(trimmed)) {
+        return QVariant(*value);
+    }
+    return QVariant(0);
 }
 
 } // namespace
@@ -147,18 +167,30 @@ QString PacketValueText(const QVariant& value, int type) {
 
 QVariant ValueFromText(const QString& text, int type) {
     if (IsIntegerType(type)) {
-        const QString trimmed = text.trimmed();
-        // 64-bit columns keep their full range; the others read as 32-bit integers.
-        if (type == adBigInt || type == adUnsignedBigInt) {
-            return QVariant(TryStrictInt64(trimmed).value_or(0));
+        const QVariant value = IntegerOfText(text);
+        // 64-bit columns hold 64-bit values whatever their size.
+        if (type == adBigInt) {
+            return QVariant(value.toLongLong());
         }
-        return QVariant(TryStrictInt(trimmed).value_or(0));
+        if (type == adUnsignedBigInt && value.metaType().id() != QMetaType::ULongLong) {
+            return QVariant(static_cast<quint64>(value.toLongLong()));
+        }
+        return value;
     }
     if (IsFloatType(type)) {
         if (text.isEmpty()) {
             return QVariant(0);
         }
-        return QVariant(NumberFromText(text.trimmed()).value_or(0.0));
+        if (type == adCurrency || type == adDecimal || type == adNumeric) {
+            const std::optional<DecimalNumber> number = DecimalOfText(text.trimmed());
+            if (type == adCurrency) {
+                const std::optional<Currency> amount = number ? CurrencyOf(*number) : std::nullopt;
+                return QVariant::fromValue(amount.value_or(Currency{0}));
+            }
+            return QVariant::fromValue(Decimal{number ? number->ToText() : QStringLiteral("0")});
+        }
+        const double number = NumberFromText(text.trimmed()).value_or(0.0);
+        return type == adSingle ? QVariant(static_cast<float>(number)) : QVariant(number);
     }
     if (IsDateType(type)) {
         const auto value = ParseDateTime(text, PacketDateSettings());

@@ -1,7 +1,9 @@
 #include "data/RecordFilter.h"
 
+#include "common/DecimalNumber.h"
 #include "common/Error.h"
 #include "common/Messages.h"
+#include "common/Numbers.h"
 #include "common/VariantType.h"
 #include "data/ValueCompare.h"
 
@@ -214,12 +216,15 @@ private:
         if (word.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
             return NullValue();
         }
-        bool ok = false;
-        const double number = word.toDouble(&ok);
-        if (!ok) {
+        // Numbers keep every digit: 64-bit integers as they are, others as exact decimals.
+        if (const auto integer = TryStrictInt64(word)) {
+            return *integer;
+        }
+        const std::optional<DecimalNumber> number = DecimalNumber::FromText(word);
+        if (!number) {
             Fail(text_);
         }
-        return number;
+        return QVariant::fromValue(Decimal{number->ToText()});
     }
 
     bool Keyword(QStringView word) {

@@ -8,6 +8,7 @@
 #include "data/PacketIndex.h"
 #include "data/RptDSOs.h"
 #include "data/SumListsProducer.h"
+#include "document/xml/XmlNames.h"
 
 #include <cstring>
 
@@ -21,7 +22,8 @@ void TRptDSO::SetDataName(const QString& text) {
     givenName_ = text;
     XmlData description = XmlData::Parse(text);
     if (description) {
-        dataName_ = xml::NodeName(description.node);
+        // A description names the source as an XML name.
+        dataName_ = xml::DecodeName(xml::NodeName(description.node));
         fields_ = std::move(description);
     } else if (!fields_) {
         // A plain name names the source until a field description does.

@@ -23,10 +23,18 @@ std::vector<int> Columns(const RecordTable& table, const std::vector<QString>& n
     return columns;
 }
 
-QString KeyOf(const RecordTable& table, size_t row, const std::vector<int>& columns) {
+bool IsNumberColumn(const RecordTable& table, int column) {
+    const int type = table.fields[column].type;
+    return IsIntegerType(type) || IsFloatType(type);
+}
+
+// The key of a row over the related columns. Where either side of a relation is a number
+// column, text keys that read as numbers match the numbers, as the database's own join does.
+QString KeyOf(const RecordTable& table, size_t row, const std::vector<int>& columns,
+              const std::vector<bool>& numeric) {
     QString key;
-    for (int column : columns) {
-        key += ValueKey(table.Cell(row, column));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        key += ValueKey(table.Cell(row, columns[i]), numeric[i]);
         key += QChar(0x1F);
     }
     return key;
@@ -41,14 +49,19 @@ void AppendChapter(RecordTable& parent, const ShapeItem& item, std::shared_ptr<R
     }
     const std::vector<int> parentColumns = Columns(parent, parentNames);
     const std::vector<int> childColumns = Columns(*child, childNames);
+    std::vector<bool> numeric;
+    for (size_t i = 0; i < parentColumns.size(); ++i) {
+        numeric.push_back(IsNumberColumn(parent, parentColumns[i]) ||
+                          IsNumberColumn(*child, childColumns[i]));
+    }
 
     // One pass over the children indexes them by key; each parent then finds its own at once.
     QHash<QString, std::vector<int>> byKey;
     for (size_t i = 0; i < child->RowCount(); ++i) {
-        byKey[KeyOf(*child, i, childColumns)].push_back(static_cast<int>(i));
+        byKey[KeyOf(*child, i, childColumns, numeric)].push_back(static_cast<int>(i));
     }
     parent.AppendColumn(RecordsetField{item.name, adChapter, 0, 0, child}, [&](size_t row) {
-        const auto found = byKey.constFind(KeyOf(parent, row, parentColumns));
+        const auto found = byKey.constFind(KeyOf(parent, row, parentColumns, numeric));
         return QVariant::fromValue(ChapterRows(std::make_shared<std::vector<int>>(
             found == byKey.cend() ? std::vector<int>() : *found)));
     });

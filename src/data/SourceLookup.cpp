@@ -12,6 +12,7 @@
 #include "data/SumListsProducer.h"
 #include "data/SystemSource.h"
 #include "data/ValueList.h"
+#include "document/xml/XmlNames.h"
 
 #include <QDate>
 
@@ -27,9 +28,22 @@ xml::Node Walk(xml::Node from, const QStringList& parts) {
     return from;
 }
 
+// The same through a field description, whose elements carry the columns' names as XML names.
+xml::Node WalkFields(xml::Node fields, const QStringList& parts) {
+    for (qsizetype i = 1; i < parts.size() && fields; ++i) {
+        fields = xml::ChildNoCase(fields, xml::EncodeName(parts[i]));
+    }
+    return fields;
+}
+
 QVariant AttrValue(xml::Node node, const char* name) {
     const auto text = xml::Attr(node, name);
     return text ? QVariant(*text) : QVariant();
+}
+
+// The index (from 0) of a record position (from 1); -1 for positions before the first.
+int RecordIndex(int position) {
+    return position >= 1 ? position - 1 : -1;
 }
 
 // A null column value shows as the zero of its column type.
@@ -72,7 +86,7 @@ public:
         case rptDSxmldb: {
             const QVariant value = DataValue(kind);
             if (formatType_ == rftDefault) {
-                format_ = xml::AttrOr(Walk(s_.FieldsNode(), parts_), "Format");
+                format_ = xml::AttrOr(WalkFields(s_.FieldsNode(), parts_), "Format");
             }
             return value;
         }
@@ -128,13 +142,13 @@ private:
 
     QVariant DataValue(int kind) {
         if (kind == rdtDataCaption) {
-            return AttrValue(Walk(s_.FieldsNode(), parts_), "Caption");
+            return AttrValue(WalkFields(s_.FieldsNode(), parts_), "Caption");
         }
         const bool packet = s_.DataType() == rptDSxmldb;
         if (kind == rdtDataValue && n_ >= 1) {
             const QVariant value = packet ? PacketRecordValue() : RecordSetValue();
-            return list_ ? ApplyValueList(xml::Child(Walk(s_.FieldsNode(), parts_), "DataList"),
-                                          value)
+            return list_ ? ApplyValueList(
+                               xml::Child(WalkFields(s_.FieldsNode(), parts_), "DataList"), value)
                          : value;
         }
         if (kind == rdtDataSum || kind == rdtDataCount) {
@@ -154,8 +168,9 @@ private:
     QVariant PacketRecordValue() {
         const QString nested = n_ == 2 ? parts_[2] : QString();
         const PacketIndex& packet = s_.Packet();
-        return s_.IsMain() ? packet.Value(row_ - 1, parts_[1], nested, subRow_ - 1)
-                           : packet.Value(0, parts_[1], nested, 0);
+        return s_.IsMain()
+                   ? packet.Value(RecordIndex(row_), parts_[1], nested, RecordIndex(subRow_))
+                   : packet.Value(0, parts_[1], nested, 0);
     }
 
     QVariant RecordSetValue() {
@@ -206,12 +221,12 @@ private:
     }
 
     QVariant PacketNestedAggregate(int aggregate) {
-        const xml::Node record = s_.Packet().Record(row_ - 1);
-        if (!record || !xml::Child(record, "RowData")) {
+        const xml::Node record = s_.Packet().Record(RecordIndex(row_));
+        if (!record || !NestedRowData(record, parts_[1])) {
             return {};
         }
         TXmlDBSumListsProducer sums;
-        sums.SetData(record);
+        sums.SetData(record, parts_[1]);
         return sums.GetValue(parts_[2], aggregate);
     }
 

@@ -1,6 +1,7 @@
 #include "data/SqlTable.h"
 
 #include "common/DateTimeValue.h"
+#include "common/DecimalNumber.h"
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/VariantType.h"
@@ -164,8 +165,8 @@ QString OdbcTypeName(int sqlType) {
     }
 }
 
-// When the database declares nothing, the type of the values decides.
-ColumnType ColumnTypeOfValues(const QSqlField& field) {
+// When the database declares nothing and no value tells more, the type the driver reports.
+ColumnType ColumnTypeOfField(const QSqlField& field) {
     switch (field.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -217,6 +218,19 @@ QString DeclaredTypeOf(const QSqlQuery& query, const QSqlField& field, int colum
     }
 }
 
+// A database value's exact number: integers as they are, doubles by their shortest text, text
+// that is a decimal number; nothing for anything else.
+std::optional<DecimalNumber> ExactOf(const QVariant& raw) {
+    switch (raw.metaType().id()) {
+    case QMetaType::QString:
+        return DecimalNumber::FromText(raw.toString());
+    case QMetaType::QByteArray:
+        return std::nullopt;
+    default:
+        return DecimalNumber::FromValue(raw);
+    }
+}
+
 QDateTime DateTimeFromText(const QString& text) {
     const QString iso = text.trimmed();
     const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
@@ -235,7 +249,7 @@ QDateTime DateTimeFromText(const QString& text) {
 
 } // namespace
 
-ColumnType ColumnTypeOfDeclared(const QString& declared, int lengthHint) {
+ColumnType ColumnTypeOfDeclared(const QString& declared, int lengthHint, bool integersAre64Bit) {
     const QString d = declared.toUpper();
     int size = DeclaredSize(d);
     if (size < 0) {
@@ -264,7 +278,8 @@ ColumnType ColumnTypeOfDeclared(const QString& declared, int lengthHint) {
         return {adUnsignedTinyInt, 1, kNullable | adFldFixed};
     }
     if (has("INT")) {
-        return {adInteger, 4, kNullable | adFldFixed};
+        return integersAre64Bit ? ColumnType{adBigInt, 8, kNullable | adFldFixed}
+                                : ColumnType{adInteger, 4, kNullable | adFldFixed};
     }
     if (has("MONEY") || has("CURRENCY")) {
         return {adCurrency, 8, kNullable | adFldFixed};
@@ -308,13 +323,16 @@ QVariant ColumnValue(const QVariant& raw, int type) {
     case adDouble:
     case adSingle:
         return raw.toDouble();
-    case adCurrency:
-        return QVariant::fromValue(Currency::FromDouble(raw.toDouble()));
+    case adCurrency: {
+        const std::optional<DecimalNumber> number = ExactOf(raw);
+        const std::optional<Currency> amount = number ? CurrencyOf(*number) : std::nullopt;
+        return amount ? QVariant::fromValue(*amount) : QVariant(raw.toString());
+    }
     case adNumeric:
-    case adDecimal:
-        return QVariant::fromValue(Decimal{raw.metaType().id() == QMetaType::Double
-                                               ? QString::number(raw.toDouble(), 'g', 17)
-                                               : raw.toString()});
+    case adDecimal: {
+        const std::optional<DecimalNumber> number = ExactOf(raw);
+        return number ? QVariant::fromValue(Decimal{number->ToText()}) : QVariant(raw.toString());
+    }
     case adBoolean:
         return raw.metaType().id() == QMetaType::QString
                    ? QVariant(raw.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) ==
@@ -354,6 +372,62 @@ QVariant ColumnValue(const QVariant& raw, int type) {
     }
 }
 
+std::optional<ColumnType> ColumnTypeOfValues(const std::vector<const QVariant*>& values) {
+    bool integers = false;
+    bool wide = false;
+    bool reals = false;
+    bool texts = false;
+    bool bytes = false;
+    qsizetype longest = 0;
+    for (const QVariant* value : values) {
+        if (!value->isValid() || value->isNull()) {
+            continue;
+        }
+        switch (value->metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: {
+            integers = true;
+            bool ok = false;
+            const qint64 number = value->toLongLong(&ok);
+            wide = wide || !ok || number < INT_MIN || number > INT_MAX;
+            break;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float:
+            reals = true;
+            break;
+        case QMetaType::QString:
+            texts = true;
+            longest = qMax(longest, value->toString().size());
+            break;
+        case QMetaType::QByteArray:
+            bytes = true;
+            break;
+        default:
+            // Dates and the like: the driver's own type says more.
+            return std::nullopt;
+        }
+    }
+    if (texts || (bytes && (integers || reals))) {
+        return longest <= 255 ? ColumnType{adVarWChar, 255, kNullable}
+                              : ColumnType{adLongVarWChar, kUnlimitedSize, kNullable | adFldLong};
+    }
+    if (bytes) {
+        return ColumnType{adLongVarBinary, kUnlimitedSize, kNullable | adFldLong};
+    }
+    if (reals) {
+        return ColumnType{adDouble, 8, kNullable | adFldFixed};
+    }
+    if (integers) {
+        return wide ? ColumnType{adBigInt, 8, kNullable | adFldFixed}
+                    : ColumnType{adInteger, 4, kNullable | adFldFixed};
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<RecordTable> QueryTable(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -362,24 +436,55 @@ std::shared_ptr<RecordTable> QueryTable(const QSqlDatabase& db, const QString& s
     }
     auto table = std::make_shared<RecordTable>();
     const QSqlRecord record = query.record();
+    const bool sqlite = db.driver() && db.driver()->dbmsType() == QSqlDriver::SQLite;
+    std::vector<int> undeclared;
     for (int i = 0; i < record.count(); ++i) {
         const QSqlField field = record.field(i);
         const QString declared = DeclaredTypeOf(query, field, i);
-        const ColumnType type = declared.isEmpty() ? ColumnTypeOfValues(field)
-                                                   : ColumnTypeOfDeclared(declared, field.length());
+        if (declared.isEmpty()) {
+            undeclared.push_back(i);
+        }
+        const ColumnType type = declared.isEmpty()
+                                    ? ColumnTypeOfField(field)
+                                    : ColumnTypeOfDeclared(declared, field.length(), sqlite);
         table->fields.append(RecordsetField{field.name(), type.type, type.size,
                                             type.attributes | adFldUpdatable, nullptr});
+    }
+    // Declared columns convert as they come; the others keep the database's values until every
+    // row has shown which type they need.
+    std::vector<bool> converted(static_cast<size_t>(record.count()), true);
+    for (const int column : undeclared) {
+        converted[static_cast<size_t>(column)] = false;
     }
     while (query.next()) {
         std::vector<QVariant> row;
         row.reserve(static_cast<size_t>(record.count()));
         for (int i = 0; i < record.count(); ++i) {
-            row.push_back(ColumnValue(query.value(i), table->fields[i].type));
+            row.push_back(converted[static_cast<size_t>(i)]
+                              ? ColumnValue(query.value(i), table->fields[i].type)
+                              : query.value(i));
         }
         table->AppendRow(std::move(row));
     }
     if (query.lastError().isValid()) {
         throw Error(QString::fromUtf8(msg::CommandFailed).arg(query.lastError().text()));
+    }
+    for (const int column : undeclared) {
+        std::vector<const QVariant*> values;
+        values.reserve(table->RowCount());
+        for (size_t row = 0; row < table->RowCount(); ++row) {
+            values.push_back(&table->Cell(row, column));
+        }
+        RecordsetField& field = table->fields[column];
+        if (const std::optional<ColumnType> type = ColumnTypeOfValues(values)) {
+            field.type = type->type;
+            field.definedSize = type->size;
+            field.attributes = type->attributes | adFldUpdatable;
+        }
+        for (size_t row = 0; row < table->RowCount(); ++row) {
+            QVariant& cell = table->Cell(row, column);
+            cell = ColumnValue(cell, field.type);
+        }
     }
     ++table->version;
     return table;

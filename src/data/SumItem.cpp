@@ -12,7 +12,7 @@ TSumItem* TSumCollection::Find(int operation, const QString& name) {
 }
 
 TSumItem& TSumCollection::Add(int operation, const QString& name) {
-    items_.push_back(TSumItem{operation, name, false, 0});
+    items_.push_back(TSumItem{operation, name, false, {}});
     return items_.back();
 }
 

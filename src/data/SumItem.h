@@ -1,17 +1,21 @@
 #pragma once
 
+#include "common/ExactSum.h"
+
 #include <QString>
 #include <deque>
 #include <vevezo/RptSources.h>
 
 namespace vevezo {
 
-// One cached aggregate: the kind (EnumRptAggType), the column, and its value once computed.
+// One cached aggregate: the kind (EnumRptAggType), the column, and its total once computed.
 struct TSumItem {
     int GroupOperation = rptAggSum;
     QString FieldName;
     bool computed = false;
-    double value = 0;
+    ExactSum total;
+
+    double Value() const { return total.ToDouble(); }
 };
 
 // The aggregates a producer has been asked for. Items are only ever added.

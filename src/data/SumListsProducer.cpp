@@ -1,19 +1,29 @@
 #include "data/SumListsProducer.h"
 
+#include "common/FormatSettings.h"
 #include "common/VariantType.h"
-#include "data/PacketText.h"
-#include "data/ValueCompare.h"
+#include "data/PacketIndex.h"
+#include "document/xml/XmlNames.h"
 
 namespace vevezo {
 
-double SumValueOf(const QVariant& value) {
-    if (const auto number = NumberOf(value)) {
-        return *number;
+std::optional<DecimalNumber> SumValueOf(const QVariant& value) {
+    if (auto number = DecimalNumber::FromValue(value)) {
+        return number;
     }
-    if (VarTypeOf(value) != varOleStr) {
-        return 0;
+    switch (VarTypeOf(value)) {
+    case varBoolean:
+        return DecimalNumber::FromInt64(value.toBool() ? -1 : 0);
+    case varOleStr: {
+        const QString text = value.toString().trimmed();
+        if (auto number = DecimalNumber::FromText(text)) {
+            return number;
+        }
+        return DecimalNumber::FromText(text, UserFormatSettings().decimalSeparator);
     }
-    return NumberFromText(value.toString().trimmed()).value_or(0);
+    default:
+        return std::nullopt;
+    }
 }
 
 double TCustomSumListsProducer::GetValue(const QString& name, int operation, bool compute) {
@@ -27,13 +37,13 @@ double TCustomSumListsProducer::GetValue(const QString& name, int operation, boo
     if (compute && !item->computed) {
         Compute();
     }
-    return item->value;
+    return item->Value();
 }
 
 void TCustomSumListsProducer::Reset(bool all) {
     for (TSumItem& item : items_.Items()) {
         if (all || !item.computed) {
-            item.value = 0;
+            item.total = {};
             if (all) {
                 item.computed = false;
             }
@@ -121,9 +131,11 @@ void TRSSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
             for (size_t i = 0; i < pending.size(); ++i) {
                 if (pending[i]->GroupOperation == rptAggCount) {
-                    pending[i]->value += 1;
+                    pending[i]->total.Add(DecimalNumber::FromInt64(1));
                 } else if (columns[i] >= 0) {
-                    pending[i]->value += SumValueOf(rs.Value(columns[i]));
+                    if (const auto number = SumValueOf(rs.Value(columns[i]))) {
+                        pending[i]->total.Add(*number);
+                    }
                 }
             }
         }
@@ -136,31 +148,44 @@ void TRSSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
 
 // --- packets -------------------------------------------------------------------------------------
 
-void TXmlDBSumListsProducer::SetData(xml::Node data) {
-    if (data != data_) {
+void TXmlDBSumListsProducer::SetData(xml::Node data, const QString& chapter) {
+    if (data != data_ || chapter != chapter_) {
         Reset(true);
         data_ = data;
+        chapter_ = chapter;
     }
+}
+
+xml::Node TXmlDBSumListsProducer::Rows() const {
+    return chapter_.isEmpty() ? xml::Child(data_, "RowData") : NestedRowData(data_, chapter_);
 }
 
 void TXmlDBSumListsProducer::TakeData(const TCustomSumListsProducer& other) {
     if (const auto* packet = dynamic_cast<const TXmlDBSumListsProducer*>(&other)) {
-        SetData(packet->data_);
+        SetData(packet->data_, packet->chapter_);
     }
 }
 
 void TXmlDBSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
-    const xml::Node rows = xml::Child(data_, "RowData");
+    // Columns are attributes of the rows, under their names as XML names.
+    std::vector<QString> attributes;
+    for (const TSumItem* item : pending) {
+        attributes.push_back(xml::EncodeName(item->FieldName));
+    }
+    const xml::Node rows = Rows();
     for (xml::Node row = rows.first_child(); row; row = row.next_sibling()) {
         if (!xml::HasAttributes(row)) {
             continue;
         }
-        for (TSumItem* item : pending) {
-            if (item->GroupOperation == rptAggCount) {
-                item->value += 1;
-            } else if (!item->FieldName.isEmpty()) {
-                if (const auto text = xml::AttrNoCase(row, item->FieldName)) {
-                    item->value += SumValueOf(*text);
+        for (size_t i = 0; i < pending.size(); ++i) {
+            TSumItem& item = *pending[i];
+            if (item.GroupOperation == rptAggCount) {
+                item.total.Add(DecimalNumber::FromInt64(1));
+            } else if (item.GroupOperation == rptAggSum && !item.FieldName.isEmpty()) {
+                if (const auto text = xml::AttrNoCase(row, attributes[i])) {
+                    if (const auto number = SumValueOf(*text)) {
+                        item.total.Add(*number);
+                    }
                 }
             }
         }

@@ -58,23 +58,28 @@ private:
     RecordsetPtr data_;
 };
 
-// Aggregates over the records of a data packet node (its RowData child).
+// Aggregates over the records of a data packet node: its RowData child, or for a record of a
+// shaped packet the nested records of one chapter column.
 class TXmlDBSumListsProducer : public TCustomSumListsProducer {
 public:
-    void SetData(xml::Node data);
+    void SetData(xml::Node data, const QString& chapter = {});
     xml::Node Data() const { return data_; }
 
 protected:
     bool HasData() const override { return static_cast<bool>(data_); }
-    bool Walkable() const override { return static_cast<bool>(xml::Child(data_, "RowData")); }
+    bool Walkable() const override { return static_cast<bool>(Rows()); }
     void Walk(const std::vector<TSumItem*>& pending) override;
     void TakeData(const TCustomSumListsProducer& other) override;
 
 private:
+    xml::Node Rows() const;
+
     xml::Node data_;
+    QString chapter_;
 };
 
-// A value as a number for sums: null, empty and unconvertible values count 0.
-double SumValueOf(const QVariant& value);
+// A value as the exact number a sum adds: numbers as they are, booleans -1 or 0, text that reads
+// as a number (with "." or the user's decimal separator); nothing (counting 0) for the rest.
+std::optional<DecimalNumber> SumValueOf(const QVariant& value);
 
 } // namespace vevezo

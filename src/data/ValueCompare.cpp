@@ -1,6 +1,7 @@
 #include "data/ValueCompare.h"
 
 #include "common/DateTimeValue.h"
+#include "common/DecimalNumber.h"
 #include "common/VariantType.h"
 
 #include <QDateTime>
@@ -29,28 +30,39 @@ bool IsNumberType(int varType) {
     }
 }
 
+bool IsSignedInteger(int varType) {
+    return varType == varSmallint || varType == varInteger || varType == varShortInt ||
+           varType == varByte || varType == varWord || varType == varLongWord ||
+           varType == varInt64;
+}
+
 template <typename T> int Order(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-} // namespace
-
-std::optional<double> NumberOf(const QVariant& value) {
-    const int type = VarTypeOf(value);
-    if (type == varCurrency) {
-        return value.value<Currency>().ToDouble();
+// Orders two numbers by their exact values; integers and doubles on their own take the short
+// way. Not-a-number sorts below every number, as the extended value of a double would.
+int CompareNumbers(const QVariant& a, int ta, const QVariant& b, int tb) {
+    if (IsSignedInteger(ta) && IsSignedInteger(tb)) {
+        return Order(a.toLongLong(), b.toLongLong());
     }
-    if (type == varDecimal) {
-        return value.value<Decimal>().ToDouble();
+    if (ta == varDouble && tb == varDouble) {
+        return Order(a.toDouble(), b.toDouble());
     }
-    if (IsNumberType(type)) {
-        return value.toDouble();
+    const std::optional<DecimalNumber> na = DecimalNumber::FromValue(a);
+    const std::optional<DecimalNumber> nb = DecimalNumber::FromValue(b);
+    if (na && nb) {
+        return na->Compare(*nb);
     }
-    if (type == varBoolean) {
-        return value.toBool() ? -1.0 : 0.0;
-    }
-    return std::nullopt;
+    return Order(a.toDouble(), b.toDouble());
 }
+
+// A text that reads as a number, as a database compares text with a number column.
+std::optional<DecimalNumber> NumberOfText(const QVariant& value) {
+    return VarTypeOf(value) == varOleStr ? DecimalNumber::FromText(value.toString()) : std::nullopt;
+}
+
+} // namespace
 
 int CompareValues(const QVariant& a, const QVariant& b) {
     const bool aNull = IsNull(a) || IsEmpty(a);
@@ -61,7 +73,7 @@ int CompareValues(const QVariant& a, const QVariant& b) {
     const int ta = VarTypeOf(a);
     const int tb = VarTypeOf(b);
     if (IsNumberType(ta) && IsNumberType(tb)) {
-        return Order(*NumberOf(a), *NumberOf(b));
+        return CompareNumbers(a, ta, b, tb);
     }
     if (ta == varDate && tb == varDate) {
         return Order(DateTimeOfValue(a), DateTimeOfValue(b));
@@ -71,26 +83,35 @@ int CompareValues(const QVariant& a, const QVariant& b) {
     }
     // One side a number and the other a text that reads as one: compare as numbers.
     if (IsNumberType(ta) || IsNumberType(tb)) {
-        bool okA = false;
-        bool okB = false;
-        const double na = IsNumberType(ta) ? *NumberOf(a) : a.toString().toDouble(&okA);
-        const double nb = IsNumberType(tb) ? *NumberOf(b) : b.toString().toDouble(&okB);
-        if ((IsNumberType(ta) || okA) && (IsNumberType(tb) || okB)) {
-            return Order(na, nb);
+        const std::optional<DecimalNumber> na =
+            IsNumberType(ta) ? DecimalNumber::FromValue(a) : NumberOfText(a);
+        const std::optional<DecimalNumber> nb =
+            IsNumberType(tb) ? DecimalNumber::FromValue(b) : NumberOfText(b);
+        if (na && nb) {
+            return na->Compare(*nb);
         }
     }
     const int text = a.toString().compare(b.toString(), Qt::CaseInsensitive);
     return text < 0 ? -1 : (text > 0 ? 1 : 0);
 }
 
-QString ValueKey(const QVariant& value) {
+QString ValueKey(const QVariant& value, bool numeric) {
     if (IsNull(value) || IsEmpty(value)) {
         return QString();
     }
-    if (const auto number = NumberOf(value); number && VarTypeOf(value) != varBoolean) {
-        return QStringLiteral("n:") + QString::number(*number, 'g', 17);
+    const int type = VarTypeOf(value);
+    if (IsSignedInteger(type)) {
+        return QStringLiteral("n:") + QString::number(value.toLongLong());
     }
-    if (VarTypeOf(value) == varDate) {
+    std::optional<DecimalNumber> number =
+        IsNumberType(type) ? DecimalNumber::FromValue(value) : std::nullopt;
+    if (!number && numeric) {
+        number = NumberOfText(value);
+    }
+    if (number) {
+        return QStringLiteral("n:") + number->ToText();
+    }
+    if (type == varDate) {
         return QStringLiteral("d:") + DateTimeOfValue(value).toString(Qt::ISODateWithMs);
     }
     return QStringLiteral("s:") + value.toString();

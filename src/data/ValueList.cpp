@@ -1,6 +1,8 @@
 #include "data/ValueList.h"
 
 #include "common/Numbers.h"
+#include "data/ValueText.h"
+#include "document/xml/XmlNames.h"
 
 namespace vevezo {
 
@@ -22,7 +24,7 @@ QVariant ApplyValueList(xml::Node list, const QVariant& value) {
     if (!list || !value.isValid()) {
         return value;
     }
-    const QString key = value.toString();
+    const QString key = ValueText(value);
     const auto listed = xml::Attr(list, "List");
     if (listed && TryStrictInt(*listed).value_or(0) != 0) {
         if (const xml::Node entry = xml::ChildWithAttrNoCase(list, "r", "k", key)) {
@@ -37,7 +39,7 @@ QVariant ApplyValueList(xml::Node list, const QVariant& value) {
         }
         return EntryText(xml::ChildWithAttr(list, "r", "i", QString::number(out)));
     }
-    if (const auto text = xml::AttrNoCase(list, QStringLiteral("k") + key)) {
+    if (const auto text = xml::AttrNoCase(list, xml::EncodeName(QStringLiteral("k") + key))) {
         return *text;
     }
     return OutIndex(list) == -2 ? QVariant(key) : QVariant();

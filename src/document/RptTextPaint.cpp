@@ -1,7 +1,7 @@
 // How a text element paints itself on the design surface and draws itself onto pages.
 #include "common/Numbers.h"
-#include "common/ValueText.h"
 #include "common/VariantType.h"
+#include "data/ValueText.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
 #include "pages/canvas/Canvas.h"

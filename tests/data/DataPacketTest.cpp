@@ -61,7 +61,7 @@ TEST_F(Packets, FieldListAndTypesSurviveARoundTrip) {
     RecordsetPtr kinds = connection.Execute(QStringLiteral("SELECT * FROM kinds"));
     const QString packet = PacketOf(kinds);
     EXPECT_TRUE(packet.startsWith(QStringLiteral(
-        "<BVDataPacket><MetaData><Fields><Field Name=\"i\" Type=\"3\" Attributes=\"")));
+        "<BVDataPacket><MetaData><Fields><Field Name=\"i\" Type=\"20\" Attributes=\"")));
     EXPECT_TRUE(
         packet.contains(QStringLiteral("<Field Name=\"v\" Type=\"202\" DefinedSize=\"20\"")));
     EXPECT_TRUE(packet.contains(QStringLiteral(
@@ -94,7 +94,7 @@ TEST(PacketValues, TextToValueByColumnType) {
         {"9000000000", adBigInt, QVariant(qint64(9000000000LL))},
         {"", adDouble, QVariant(0)},
         {"2.5", adDouble, QVariant(2.5)},
-        {"abc", adNumeric, QVariant(0.0)},
+        {"abc", adNumeric, QVariant::fromValue(Decimal{QStringLiteral("0")})},
         {"", adVarWChar, QVariant(QString())},
         {"True", adBoolean, QVariant(true)},
         {"0", adBoolean, QVariant(false)},
@@ -180,9 +180,11 @@ TEST_F(Packets, ShapedRecordsConvertBothWaysAtEveryLevel) {
     EXPECT_EQ(PacketOf(back), packet);
 
     EXPECT_EQ(DescriptionFromRecordSet(*customers, QStringLiteral("Tree")),
-              QStringLiteral("<Tree><id DataType=\"3\"/><name DataType=\"202\"/><Orders>"
-                             "<id DataType=\"3\"/><customer DataType=\"3\"/><amount "
-                             "DataType=\"131\"/><Items DataType=\"136\"/></Orders></Tree>"));
+              QStringLiteral("<Tree><id DataType=\"20\"/><name DataType=\"202\"/><Orders>"
+                             "<id DataType=\"20\"/><customer DataType=\"20\"/><amount "
+                             "DataType=\"131\"/><Items><id DataType=\"20\"/><order_id "
+                             "DataType=\"20\"/><product DataType=\"202\"/></Items></Orders>"
+                             "</Tree>"));
 }
 
 TEST(PacketShapes, SeveralChaptersOnOneLevelAllKeepTheirRecords) {

@@ -76,11 +76,7 @@ TEST(FormatValue, BooleansByTheirTexts) {
 }
 
 TEST(FormatValue, OtherTypesComeBackUnchanged) {
-    const QVariant values[] = {Text("abc"),
-                               QVariant::fromValue(Decimal{QStringLiteral("1.5")}),
-                               QVariant::fromValue(qint8(5)),
-                               QVariant(),
-                               NullValue(),
+    const QVariant values[] = {Text("abc"), QVariant::fromValue(qint8(5)), QVariant(), NullValue(),
                                QVariant(QByteArray("ab"))};
     for (const QVariant& value : values) {
         const QVariant result = Format("0.00", value);

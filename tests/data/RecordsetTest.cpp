@@ -76,7 +76,7 @@ TEST_F(Records, DeclaredTypesMapToColumnTypesAndValues) {
         int size;
         int varType;
     } cases[] = {
-        {"i", adInteger, 4, varInteger},
+        {"i", adBigInt, 8, varInt64}, // SQLite's integers are 64-bit
         {"b", adBigInt, 8, varInt64},
         {"r", adDouble, 8, varDouble},
         {"d", adDouble, 8, varDouble},

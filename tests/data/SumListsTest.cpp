@@ -48,7 +48,7 @@ TEST_F(RecordSetSums, ChaptersUnknownColumnsNullsAndNewData) {
 
     RecordsetPtr kinds = connection.Execute(QStringLiteral("SELECT * FROM kinds"));
     sums.SetData(kinds); // new data: every cached value starts over
-    EXPECT_DOUBLE_EQ(sums.Items().Items().front().value, 0);
+    EXPECT_DOUBLE_EQ(sums.Items().Items().front().Value(), 0);
     EXPECT_FALSE(sums.Items().Items().front().computed);
     const struct {
         const char* column;

@@ -1,0 +1,104 @@
+#include "document/xml/XmlNames.h"
+
+namespace vevezo::xml {
+
+namespace {
+
+bool IsNameStart(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_' ||
+           (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) ||
+           (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool IsNameChar(char32_t c) {
+    return IsNameStart(c) || c == U'-' || c == U'.' || (c >= U'0' && c <= U'9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+int HexValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') {
+        return u - u'0';
+    }
+    if (u >= u'A' && u <= u'F') {
+        return u - u'A' + 10;
+    }
+    if (u >= u'a' && u <= u'f') {
+        return u - u'a' + 10;
+    }
+    return -1;
+}
+
+// The character of an escape "_xHHHH_" or "_xHHHHHHHH_" at `at`, and its length; 0 when there
+// is none.
+std::pair<char32_t, int> EscapeAt(const QString& name, qsizetype at) {
+    if (at + 7 > name.size() || name[at] != u'_' || name[at + 1] != u'x') {
+        return {0, 0};
+    }
+    for (const int digits : {4, 8}) {
+        const qsizetype end = at + 2 + digits;
+        if (end >= name.size() || name[end] != u'_') {
+            continue;
+        }
+        char32_t value = 0;
+        bool hex = true;
+        for (qsizetype i = at + 2; i < end && hex; ++i) {
+            const int digit = HexValue(name[i]);
+            hex = digit >= 0;
+            value = value * 16 + static_cast<char32_t>(digit);
+        }
+        if (hex && value <= 0x10FFFF) {
+            return {value, digits + 3};
+        }
+    }
+    return {0, 0};
+}
+
+QString Escape(char32_t c) {
+    const QString digits = QString::number(static_cast<uint>(c), 16).toUpper();
+    return QStringLiteral("_x%1_").arg(digits.rightJustified(c > 0xFFFF ? 8 : 4, u'0'));
+}
+
+} // namespace
+
+QString EncodeName(const QString& name) {
+    QString out;
+    for (qsizetype i = 0; i < name.size();) {
+        char32_t c = name[i].unicode();
+        qsizetype width = 1;
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            width = 2;
+        }
+        const bool valid = i == 0 ? IsNameStart(c) : IsNameChar(c);
+        // An "_" that starts what would read as an escape is itself escaped.
+        const bool readsAsEscape = c == U'_' && EscapeAt(name, i).second > 0;
+        out += valid && !readsAsEscape ? name.mid(i, width) : Escape(c);
+        i += width;
+    }
+    return out;
+}
+
+QString DecodeName(const QString& name) {
+    if (!name.contains(QLatin1String("_x"))) {
+        return name;
+    }
+    QString out;
+    for (qsizetype i = 0; i < name.size();) {
+        const auto [c, length] = EscapeAt(name, i);
+        if (length > 0) {
+            out += QString::fromUcs4(&c, 1);
+            i += length;
+        } else {
+            out += name[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace vevezo::xml
