@@ -2,6 +2,7 @@
 // surface only, and drives the automation objects late-bound as scripts do.
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -141,6 +142,51 @@ TEST_F(Host, ReportsWhatCannotBeOpenedOrRead) {
     EXPECT_EQ(page->Element(0)->Name(), QStringLiteral("Customer"));
     EXPECT_EQ(page->Element(0)->ElementType(), mmText);
     EXPECT_EQ(page->Element(1), nullptr);
+}
+
+TEST_F(Host, TheExampleInvoiceShowsEveryAmountAsExactChineseMoney) {
+    // The example database, made from its script as make demo makes it.
+    const QString db = File("example.db");
+    {
+        QSqlDatabase sqlite =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("example"));
+        sqlite.setDatabaseName(db);
+        ASSERT_TRUE(sqlite.open());
+        QFile script(kExamples + QStringLiteral("/orders.sql"));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        QString text;
+        for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n')) {
+            if (!line.trimmed().startsWith(QLatin1String("--"))) {
+                text += line + u'\n';
+            }
+        }
+        for (const QString& statement : text.split(u';', Qt::SkipEmptyParts)) {
+            if (!statement.trimmed().isEmpty()) {
+                QSqlQuery query(sqlite);
+                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("example"));
+
+    ReportSet set;
+    ASSERT_TRUE(set.OpenFile(kExamples + QStringLiteral("/designs/invoice.xml")));
+    ASSERT_TRUE(set.BindSources(
+        db, {{QStringLiteral("Orders"), QStringLiteral("SELECT * FROM orders ORDER BY id")}}));
+    const Result rendered = set.Render(File("invoice.pdf"));
+    ASSERT_TRUE(rendered) << rendered.message.toStdString();
+    EXPECT_EQ(set.PageCount(), 5);
+
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), {File("invoice.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(20000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    for (const char* amount :
+         {"壹万贰仟捌佰伍拾圆伍角", "叁仟贰佰圆整", "玖万玖仟玖佰玖拾玖圆玖角玖分",
+          "肆佰陆拾圆贰角伍分", "壹亿零壹万圆整"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(amount))) << amount << "\n"
+                                                              << text.toStdString();
+    }
 }
 
 TEST_F(Host, AutomationObjectsAnswerLateBoundCalls) {
