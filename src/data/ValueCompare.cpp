@@ -40,21 +40,33 @@ template <typename T> int Order(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// Orders two numbers by their exact values; integers and doubles on their own take the short
-// way. Not-a-number sorts below every number, as the extended value of a double would.
+// A number as the double nearest to it.
+double NearestDouble(const QVariant& value, int type) {
+    switch (type) {
+    case varCurrency:
+        return value.value<Currency>().ToDouble();
+    case varDecimal:
+        return value.value<Decimal>().ToDouble();
+    default:
+        return value.toDouble();
+    }
+}
+
+// Orders two numbers by their exact values. Integers compare as integers; otherwise the nearest
+// doubles decide whenever they differ (rounding to a double keeps the order), and only numbers
+// that meet in one double compare digit by digit.
 int CompareNumbers(const QVariant& a, int ta, const QVariant& b, int tb) {
     if (IsSignedInteger(ta) && IsSignedInteger(tb)) {
         return Order(a.toLongLong(), b.toLongLong());
     }
-    if (ta == varDouble && tb == varDouble) {
-        return Order(a.toDouble(), b.toDouble());
+    const double da = NearestDouble(a, ta);
+    const double db = NearestDouble(b, tb);
+    if (da != db || (ta == varDouble && tb == varDouble)) {
+        return Order(da, db);
     }
     const std::optional<DecimalNumber> na = DecimalNumber::FromValue(a);
     const std::optional<DecimalNumber> nb = DecimalNumber::FromValue(b);
-    if (na && nb) {
-        return na->Compare(*nb);
-    }
-    return Order(a.toDouble(), b.toDouble());
+    return na && nb ? na->Compare(*nb) : 0;
 }
 
 // A text that reads as a number, as a database compares text with a number column.

@@ -17,6 +17,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vevezo;
 
@@ -417,5 +418,34 @@ TEST_F(ExactValues, UnknownAggregateKindsAnswerZeroByBothRoutes) {
         EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), 7), 0.0);
         EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), rptAggSum), 112851.59);
         EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), rptAggCount), 3.0);
+    }
+}
+
+TEST(ValueOrder, NumbersOfEveryTypeCompareByTheirExactValues) {
+    const auto dec = [](const char* text) { return QVariant::fromValue(Decimal{Text(text)}); };
+    const struct {
+        QVariant a;
+        QVariant b;
+        int order;
+    } cases[] = {
+        {QVariant(qint64(9007199254740993)), QVariant(9007199254740992.0), 1},
+        {QVariant(qint64(9007199254740993)), dec("9007199254740993.0"), 0},
+        {dec("0.1"), QVariant(0.1), 0},
+        {dec("0.30000000000000004"), QVariant(0.1 + 0.2), 0},
+        {dec("0.3"), QVariant(0.1 + 0.2), -1},
+        {QVariant::fromValue(Currency{123400}), dec("12.340"), 0},
+        {QVariant(std::numeric_limits<quint64>::max()),
+         QVariant(std::numeric_limits<qint64>::max()), 1},
+        {QVariant(Text("02")), QVariant(2), 0},
+        {QVariant(Text("2.5")), dec("2.50"), 0},
+        {QVariant(Text("abc")), QVariant(2), 1}, // no number: by text
+        {NullValue(), QVariant(-1), -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompareValues(c.a, c.b), c.order)
+            << ValueText(c.a).toStdString() << " ? " << ValueText(c.b).toStdString();
+        EXPECT_EQ(CompareValues(c.b, c.a), -c.order);
+        EXPECT_EQ(ValueKey(c.a, true) == ValueKey(c.b, true), c.order == 0 && !IsNull(c.a))
+            << ValueText(c.a).toStdString();
     }
 }
