@@ -1,5 +1,8 @@
 #include "document/xml/XmlDocument.h"
 
+#include <cstring>
+#include <string_view>
+#include <unordered_set>
 #include <vevezo/Automation.h>
 
 namespace vevezo::xml {
@@ -8,11 +11,57 @@ namespace {
 
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 
+// Whether an element names one attribute twice, which well-formed XML never does.
+bool HasRepeatedAttribute(pugi::xml_node element) {
+    constexpr int kCompareEachPair = 8;
+    int count = 0;
+    for (pugi::xml_attribute a = element.first_attribute(); a && count <= kCompareEachPair;
+         a = a.next_attribute()) {
+        ++count;
+    }
+    if (count <= kCompareEachPair) {
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
+                if (std::strcmp(a.name(), b.name()) == 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    std::unordered_set<std::string_view> names;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        if (!names.insert(a.name()).second) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Walks every element without recursion, so that deep documents cost no stack.
+bool AnyElementRepeatsAnAttribute(const pugi::xml_document& doc) {
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element && HasRepeatedAttribute(node)) {
+            return true;
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+        }
+        node = node ? node.next_sibling() : pugi::xml_node();
+    }
+    return false;
+}
+
 bool ParseInto(pugi::xml_document& doc, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const pugi::xml_parse_result result = doc.load_buffer(
         utf8.constData(), static_cast<size_t>(utf8.size()), kParseOptions, pugi::encoding_utf8);
-    if (!result) {
+    if (!result || AnyElementRepeatsAnAttribute(doc)) {
         doc.reset();
         return false;
     }

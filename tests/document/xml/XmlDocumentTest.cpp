@@ -40,6 +40,29 @@ TEST(XmlDocument, MalformedTextFailsWithoutError) {
     EXPECT_FALSE(doc.LoadXML(QString()));
 }
 
+TEST(XmlDocument, AnAttributeNamedTwiceIsNotWellFormed) {
+    QString many = QStringLiteral("<a");
+    for (int i = 0; i < 12; ++i) {
+        many += QStringLiteral(" n%1=\"%1\"").arg(i);
+    }
+    const struct {
+        QString text;
+        bool loads;
+    } cases[] = {
+        {QStringLiteral("<a x=\"1\" y=\"1\"/>"), true},
+        {QStringLiteral("<a x=\"1\" x=\"2\"/>"), false},
+        {QStringLiteral("<a><b/><c><d y=\"1\" z=\"\" y=\"1\"/></c></a>"), false},
+        {QStringLiteral("<a x=\"1\"/><!-- x --><b x=\"1\"/>"), true},
+        {many + QStringLiteral("/>"), true},
+        {many + QStringLiteral(" n7=\"again\"/>"), false},
+    };
+    for (const auto& c : cases) {
+        xml::Document doc;
+        EXPECT_EQ(doc.LoadXML(c.text), c.loads) << c.text.toStdString();
+        EXPECT_EQ(static_cast<bool>(doc.Root()), c.loads) << c.text.toStdString();
+    }
+}
+
 TEST(XmlDocument, TextPutReplacesContentByOneTextNode) {
     Document doc;
     ASSERT_TRUE(doc.LoadXML(QStringLiteral("<a>x<b>y</b>z</a>")));
