@@ -13,7 +13,7 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 
 // Whether an element names one attribute twice, which well-formed XML never does.
 bool HasRepeatedAttribute(pugi::xml_node element) {
-    constexpr int kCompareEachPair = 8;
+    constexpr int kCompareEachPair = 32;
     int count = 0;
     for (pugi::xml_attribute a = element.first_attribute(); a && count <= kCompareEachPair;
          a = a.next_attribute()) {

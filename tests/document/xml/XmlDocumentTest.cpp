@@ -41,8 +41,9 @@ TEST(XmlDocument, MalformedTextFailsWithoutError) {
 }
 
 TEST(XmlDocument, AnAttributeNamedTwiceIsNotWellFormed) {
+    // Enough attributes that the check keeps a set of names rather than comparing each pair.
     QString many = QStringLiteral("<a");
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 40; ++i) {
         many += QStringLiteral(" n%1=\"%1\"").arg(i);
     }
     const struct {
@@ -55,6 +56,7 @@ TEST(XmlDocument, AnAttributeNamedTwiceIsNotWellFormed) {
         {QStringLiteral("<a x=\"1\"/><!-- x --><b x=\"1\"/>"), true},
         {many + QStringLiteral("/>"), true},
         {many + QStringLiteral(" n7=\"again\"/>"), false},
+        {QStringLiteral("<a b=\"\" c=\"\" d=\"\" b=\"\"/>"), false},
     };
     for (const auto& c : cases) {
         xml::Document doc;
