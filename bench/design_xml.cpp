@@ -1,5 +1,5 @@
-// Reading and writing designs with many elements: both must stay linear in the element count
-// (unique names, docking and the main-element rule included).
+// Reading, reloading and writing designs with many elements: all must stay linear in the element
+// count (unique names, docking, the main-element rule and clearing the old elements included).
 #include "document/RptDesigner.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +30,19 @@ void LoadDesign(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// Loading into a page that holds the design already clears its elements first, as every reload
+// and every change of provider does.
+void ReloadDesign(benchmark::State& state) {
+    const QString text = DesignWith(static_cast<int>(state.range(0)));
+    vevezo::TRptDesigner page;
+    page.LoadDesignXML(text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.LoadDesignXML(text));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
 void WriteDesign(benchmark::State& state) {
     vevezo::TRptDesigner page;
     page.LoadDesignXML(DesignWith(static_cast<int>(state.range(0))));
@@ -43,5 +56,6 @@ void WriteDesign(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(LoadDesign)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReloadDesign)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteDesign)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

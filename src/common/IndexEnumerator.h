@@ -19,9 +19,10 @@ public:
         }
         return given == count;
     }
-    // Advances by `count`; past the end it stops at the end and answers false.
+    // Advances by `count`; past the end it stops at the end and answers false. A count below
+    // zero stands for one beyond any collection, as the unsigned count of automation does.
     bool Skip(int count) {
-        if (position_ + count <= items_->Count()) {
+        if (count >= 0 && static_cast<qint64>(position_) + count <= items_->Count()) {
             position_ += count;
             return true;
         }

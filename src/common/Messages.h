@@ -4,12 +4,16 @@
 namespace vevezo::msg {
 
 inline constexpr const char* NotAnInteger = "\"%1\" 不是有效的整数值。";
+inline constexpr const char* OutOfRange = "\"%1\" 超出了 %2 到 %3 的范围。";
 inline constexpr const char* NotANumber = "\"%1\" 不是有效的数值。";
 inline constexpr const char* NotAColour = "\"%1\" 不是有效的颜色值。";
 inline constexpr const char* NotASetMember = "\"%1\" 不是有效的集合元素。";
 inline constexpr const char* BadPageRange = "页码范围 \"%1\" 有误。";
 inline constexpr const char* NoPageInRange = "页码范围 \"%1\" 中没有页（共 %2 页）。";
 inline constexpr const char* Cancelled = "操作已取消。";
+inline constexpr const char* RasterTooLarge =
+    "第 %1 页在 %2 dpi 下有 %3 × %4 像素，超过了 %5 像素的上限；请降低分辨率或输出 PDF、SVG。";
+inline constexpr const char* OutOfMemory = "内存不足，无法完成操作。";
 inline constexpr const char* CannotWrite = "不能写入文件 \"%1\"。";
 inline constexpr const char* NotABoolean = "\"%1\" 不是有效的逻辑值。";
 inline constexpr const char* BadFormatText = "格式字符串 \"%1\" 无效。";

@@ -1,6 +1,24 @@
 #pragma once
 
+#include <QtGlobal>
+#include <algorithm>
+
 namespace vevezo {
+
+// Bounds of what files may give, so that sums and scaling of geometry never overflow: values
+// beyond them are taken as the bound.
+// Coordinates and sizes in design pixels: about 26 metres at 96 pixels per inch.
+inline constexpr int kMaxDesignPixels = 1'000'000;
+// A side of the paper in tenths of a millimetre: 100 metres.
+inline constexpr int kMaxPaperTenthsMm = 1'000'000;
+// Font sizes in points, and the resolutions fonts are fitted to.
+inline constexpr int kMaxFontPoints = 16'384;
+inline constexpr int kMaxPixelsPerInch = 9'600;
+
+// The value brought into [lowest, highest].
+inline int Clamped(qint64 value, int lowest, int highest) {
+    return static_cast<int>(std::clamp<qint64>(value, lowest, highest));
+}
 
 // The base resolution of design pixels: the screen's logical pixels per inch (96 unless a host
 // sets another). Element geometry is held in these pixels.

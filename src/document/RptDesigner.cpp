@@ -16,8 +16,8 @@
 namespace vevezo {
 
 TRptDesigner::TRptDesigner(QObject* parent) : IRptPage(parent), font_(RptFont::PageFont()) {
-    margins_ = new TSizeMargins(this);
-    connect(margins_, &TSizeMargins::OnChange, this, &TRptDesigner::MarginsChanged);
+    margins_ = std::make_unique<TSizeMargins>(this);
+    connect(margins_.get(), &TSizeMargins::OnChange, this, &TRptDesigner::MarginsChanged);
 }
 
 TRptDesigner::~TRptDesigner() = default;
@@ -25,6 +25,8 @@ TRptDesigner::~TRptDesigner() = default;
 // --- paper and layout ----------------------------------------------------------------------------
 
 void TRptDesigner::SetPaperSize(int width, int height) {
+    width = Clamped(width, 0, kMaxPaperTenthsMm);
+    height = Clamped(height, 0, kMaxPaperTenthsMm);
     if (width == paperWidth_ && height == paperHeight_) {
         return;
     }
@@ -55,11 +57,13 @@ void TRptDesigner::AlignElements() {
         return;
     }
     aligning_ = true;
+    // The edges move by the docked elements' sizes; kept wide, so that many large elements do
+    // not overflow them (an element keeps what it is given within its bounds).
     const QRect area = GetContentRect();
-    int left = area.left();
-    int top = area.top();
-    int right = area.left() + area.width();
-    int bottom = area.top() + area.height();
+    qint64 left = area.left();
+    qint64 top = area.top();
+    qint64 right = qint64(area.left()) + area.width();
+    qint64 bottom = qint64(area.top()) + area.height();
 
     auto docked = [this](int align, auto before) {
         QList<TRptElement*> list;
@@ -81,23 +85,23 @@ void TRptDesigner::AlignElements() {
     };
 
     for (TRptElement* e : docked(alTop, byTop)) {
-        e->SetBounds(QRect(left, top, qMax(0, right - left), e->Height()));
+        e->SetGeometry(left, top, right - left, e->Height());
         top += e->Height();
     }
     for (TRptElement* e : docked(alBottom, byBottom)) {
-        e->SetBounds(QRect(left, bottom - e->Height(), qMax(0, right - left), e->Height()));
+        e->SetGeometry(left, bottom - e->Height(), right - left, e->Height());
         bottom -= e->Height();
     }
     for (TRptElement* e : docked(alLeft, byLeft)) {
-        e->SetBounds(QRect(left, top, e->Width(), qMax(0, bottom - top)));
+        e->SetGeometry(left, top, e->Width(), bottom - top);
         left += e->Width();
     }
     for (TRptElement* e : docked(alRight, byRight)) {
-        e->SetBounds(QRect(right - e->Width(), top, e->Width(), qMax(0, bottom - top)));
+        e->SetGeometry(right - e->Width(), top, e->Width(), bottom - top);
         right -= e->Width();
     }
     for (TRptElement* e : docked(alClient, byTop)) {
-        e->SetBounds(QRect(left, top, qMax(0, right - left), qMax(0, bottom - top)));
+        e->SetGeometry(left, top, right - left, bottom - top);
     }
     aligning_ = false;
 }
@@ -372,17 +376,17 @@ void TRptDesigner::ReadPageAttributes(xml::Node root) {
     }
     int width = paperWidth_;
     int height = paperHeight_;
-    ReadIntAttr(root, "PaperWidth", width);
-    ReadIntAttr(root, "PaperHeight", height);
+    ReadClampedAttr(root, "PaperWidth", width, 0, kMaxPaperTenthsMm);
+    ReadClampedAttr(root, "PaperHeight", height, 0, kMaxPaperTenthsMm);
     SetPaperSize(width, height);
     int paperConst = paperConst_;
-    ReadIntAttr(root, "PaperConst", paperConst);
+    ReadIntAttrIn(root, "PaperConst", paperConst, 0, 65535);
     paperConst_ = static_cast<quint16>(paperConst);
     orientation_ = IntAttrOr(root, "Orientation", poPortrait);
     pageMergeMode_ = IntAttrOr(root, "PageMergeMode", pmmNone);
     pageMergeOrient_ = IntAttrOr(root, "PageMergeOrient", 0);
     pageMergeCount_ = IntAttrOr(root, "PageMergeCount", 2);
-    pageMergeLine_ = static_cast<quint8>(IntAttrOr(root, "PageMergeLine", 1));
+    pageMergeLine_ = static_cast<quint8>(IntAttrIn(root, "PageMergeLine", 1, 0, 255));
 
     fileVersion_ = kVersion;
     if (const auto version = xml::Attr(root, "version")) {

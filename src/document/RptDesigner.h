@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QRect>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class QPaintDevice;
@@ -51,7 +52,7 @@ public:
     void SetPageMergeCount(int value) override { pageMergeCount_ = value; }
     int PageMergeLine() const override { return pageMergeLine_; }
     void SetPageMergeLine(int value) override { pageMergeLine_ = static_cast<quint8>(value); }
-    TSizeMargins* Margins() const override { return margins_; }
+    TSizeMargins* Margins() const override { return margins_.get(); }
     bool MainDocLarge() const override { return mainDocLarge_; }
     void SetMainDocLarge(bool value) override { mainDocLarge_ = value; }
     // The font elements take over unless they carry their own: "宋体" 9 points, GB2312.
@@ -176,7 +177,7 @@ private:
     int pageMergeOrient_ = 0;
     int pageMergeCount_ = 2;
     quint8 pageMergeLine_ = 1;
-    TSizeMargins* margins_ = nullptr;
+    std::unique_ptr<TSizeMargins> margins_;
     bool mainDocLarge_ = false;
     RptFont font_;
     int scriptType_ = 0;

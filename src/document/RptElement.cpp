@@ -1,6 +1,9 @@
 #include "document/RptElement.h"
 
+#include "common/Error.h"
+#include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/Units.h"
 #include "document/RptDesigner.h"
 
 namespace vevezo {
@@ -8,10 +11,17 @@ namespace vevezo {
 TRptElement::TRptElement(TRptDesigner* page) : IRptElement(page), page_(page) {}
 
 void TRptElement::SetBounds(const QRect& bounds) {
-    if (bounds == bounds_) {
+    SetGeometry(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+}
+
+void TRptElement::SetGeometry(qint64 left, qint64 top, qint64 width, qint64 height) {
+    const QRect bounded(Clamped(left, -kMaxDesignPixels, kMaxDesignPixels),
+                        Clamped(top, -kMaxDesignPixels, kMaxDesignPixels),
+                        Clamped(width, 0, kMaxDesignPixels), Clamped(height, 0, kMaxDesignPixels));
+    if (bounded == bounds_) {
         return;
     }
-    bounds_ = bounds;
+    bounds_ = bounded;
     if (align_ != alNone && page_) {
         page_->AlignElements();
     }
@@ -54,7 +64,7 @@ void TRptElement::ReadBoundsXml(xml::Node node, const char* left, const char* to
     ReadIntAttr(node, top, y);
     ReadIntAttr(node, width, w);
     ReadIntAttr(node, height, h);
-    SetBounds(QRect(x, y, w, h));
+    SetGeometry(x, y, w, h);
     int align = align_;
     ReadIntAttr(node, "AlignPos", align);
     SetAlign(align);
@@ -66,9 +76,31 @@ void ReadIntAttr(xml::Node node, const char* name, int& value) {
     }
 }
 
+void ReadClampedAttr(xml::Node node, const char* name, int& value, int lowest, int highest) {
+    if (const auto text = xml::Attr(node, name)) {
+        value = Clamped(StrictInt(*text), lowest, highest);
+    }
+}
+
+void ReadIntAttrIn(xml::Node node, const char* name, int& value, int lowest, int highest) {
+    if (const auto text = xml::Attr(node, name)) {
+        const int read = StrictInt(*text);
+        if (read < lowest || read > highest) {
+            throw ConvertError(
+                QString::fromUtf8(msg::OutOfRange).arg(*text).arg(lowest).arg(highest));
+        }
+        value = read;
+    }
+}
+
 int IntAttrOr(xml::Node node, const char* name, int fallback) {
     const auto text = xml::Attr(node, name);
     return text ? TryStrictInt(*text).value_or(fallback) : fallback;
+}
+
+int IntAttrIn(xml::Node node, const char* name, int fallback, int lowest, int highest) {
+    const int value = IntAttrOr(node, name, fallback);
+    return value >= lowest && value <= highest ? value : fallback;
 }
 
 void ReadBoolAttr(xml::Node node, const char* name, bool& value) {

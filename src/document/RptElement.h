@@ -44,14 +44,17 @@ public:
 
     const QRect& Bounds() const { return bounds_; }
     void SetBounds(const QRect& bounds);
+    // Positions are kept within the bounds of design geometry and sizes within 0 and that
+    // bound, before any arithmetic, whatever they are given as.
+    void SetGeometry(qint64 left, qint64 top, qint64 width, qint64 height);
     int Left() const override { return bounds_.left(); }
     int Top() const override { return bounds_.top(); }
     int Width() const override { return bounds_.width(); }
     int Height() const override { return bounds_.height(); }
-    void SetLeft(int value) override { SetBounds(QRect(value, Top(), Width(), Height())); }
-    void SetTop(int value) override { SetBounds(QRect(Left(), value, Width(), Height())); }
-    void SetWidth(int value) override { SetBounds(QRect(Left(), Top(), value, Height())); }
-    void SetHeight(int value) override { SetBounds(QRect(Left(), Top(), Width(), value)); }
+    void SetLeft(int value) override { SetGeometry(value, Top(), Width(), Height()); }
+    void SetTop(int value) override { SetGeometry(Left(), value, Width(), Height()); }
+    void SetWidth(int value) override { SetGeometry(Left(), Top(), value, Height()); }
+    void SetHeight(int value) override { SetGeometry(Left(), Top(), Width(), value); }
 
     int Align() const override { return align_; }
     void SetAlign(int align) override;
@@ -73,8 +76,14 @@ private:
 
 // Reads an optional strict integer attribute; absent leaves the value, malformed throws.
 void ReadIntAttr(xml::Node node, const char* name, int& value);
+// The same, a value beyond the range taken as its nearest bound (sizes and coordinates).
+void ReadClampedAttr(xml::Node node, const char* name, int& value, int lowest, int highest);
+// The same for a field narrower than 32 bits: a value beyond the range throws as malformed.
+void ReadIntAttrIn(xml::Node node, const char* name, int& value, int lowest, int highest);
 // An optional strict integer attribute with a default for a missing or malformed value.
 int IntAttrOr(xml::Node node, const char* name, int fallback);
+// The same, a value beyond the range also giving the default.
+int IntAttrIn(xml::Node node, const char* name, int fallback, int lowest, int highest);
 // Reads an optional integer flag (non-zero is true); absent leaves the value, malformed throws.
 void ReadBoolAttr(xml::Node node, const char* name, bool& value);
 

@@ -1,6 +1,7 @@
 #include "document/RptText.h"
 
 #include "common/Numbers.h"
+#include "common/Units.h"
 #include "data/XmlCons.h"
 #include "document/RptDesigner.h"
 
@@ -151,16 +152,16 @@ void TRptText::ReadXml(xml::Node node) {
         ReadBoundsXml(node, "Left", "Top", "Width", "Height");
         if (const auto border = xml::Attr(node, "Border")) {
             // Files hold the frame width plus one; the lowest integer must not wrap around.
-            border_ = static_cast<int>(qMax<qint64>(0, qint64(StrictInt(*border)) - 1));
+            border_ = Clamped(qint64(StrictInt(*border)) - 1, 0, kMaxDesignPixels);
         }
         border_ = qMax(0, border_);
         ReadIntAttr(node, "BorderStyle", borderStyle_);
-        ReadIntAttr(node, "BorderWidth", borderWidth_);
+        ReadClampedAttr(node, "BorderWidth", borderWidth_, 0, kMaxDesignPixels);
         ReadColorAttr(node, "BgColor", color_);
         ReadColorAttr(node, "BorderColor", borderColor_);
         ReadColorAttr(node, "BorderColorDark", borderColorDark_);
         ReadColorAttr(node, "BorderColorLight", borderColorLight_);
-        ReadIntAttr(node, "Padding", padding_);
+        ReadClampedAttr(node, "Padding", padding_, -kMaxDesignPixels, kMaxDesignPixels);
         ReadBoolAttr(node, "Transparent", transparent_);
         ReadBoolAttr(node, "ReadOnly", readOnly_);
         ReadBoolAttr(node, "Shadow", shadow_);

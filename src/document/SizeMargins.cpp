@@ -4,7 +4,9 @@
 
 namespace vevezo {
 
-TSizeMargins::TSizeMargins(TRptDesigner* page) : IRptMargins(page), page_(page) {}
+// The margins are not one of the page's children: the page's children are its elements alone, so
+// that clearing them takes each from the front of the list.
+TSizeMargins::TSizeMargins(TRptDesigner* page) : page_(page) {}
 
 bool TSizeMargins::Accepts(int index, int value) const {
     if (value < 0) {

@@ -1,6 +1,7 @@
 #include "providers/ReportSet.h"
 
 #include "common/Messages.h"
+#include "common/Units.h"
 #include "document/RptDesigner.h"
 #include "document/xml/ContentText.h"
 #include "document/xml/FileContent.h"
@@ -20,6 +21,15 @@ namespace {
 
 Result NotAReportFile(const QString& name) {
     return Result::Failure(QString::fromUtf8(msg::OpenFailed).arg(name));
+}
+
+// A report without sources of its own or shared gets a collection holding the System source, so
+// that page numbers and dates show.
+void GiveSources(TRptDoc& provider) {
+    if (!provider.DataSources()) {
+        provider.CreateDataSources();
+        provider.DataSources()->AddSystemSource();
+    }
 }
 
 } // namespace
@@ -55,8 +65,7 @@ struct ReportSet::State {
         TRptDoc* provider = providers->Add();
         provider->SetName(name);
         provider->SetXML(design);
-        provider->CreateDataSources();
-        provider->DataSources()->AddSystemSource();
+        GiveSources(*provider);
         singleDesign = true;
     }
 };
@@ -123,9 +132,7 @@ Result ReportSet::BindSources(const QString& connection, const QList<SourceComma
             BindDatabaseSources(*providers.DataSources(), connection, sources);
         } else {
             for (TRptDoc* provider : ListLiveProviders(providers)) {
-                if (!provider->DataSources()) {
-                    provider->CreateDataSources();
-                }
+                GiveSources(*provider);
                 BindDatabaseSources(*provider->DataSources(), connection, sources);
             }
         }
@@ -140,6 +147,7 @@ Result ReportSet::MakePages(const Progress& progress) {
         state_->pagesMade = false;
         const QList<TRptDoc*> live = ListLiveProviders(*state_->providers);
         for (qsizetype i = 0; i < live.size(); ++i) {
+            GiveSources(*live[i]);
             TRptEMFMaker* maker = state_->makers->Add();
             maker->SetProvider(live[i]);
             const QString fault = maker->MakerPage()->LastError();
@@ -173,6 +181,12 @@ Result ReportSet::Render(const QString& fileName, const RenderOptions& options,
         }
     }
     return Guarded([&] {
+        if (options.dpi < 0 || options.dpi > kMaxPixelsPerInch) {
+            return Result::Failure(QString::fromUtf8(msg::OutOfRange)
+                                       .arg(options.dpi)
+                                       .arg(1)
+                                       .arg(kMaxPixelsPerInch));
+        }
         const QString kind = QFileInfo(fileName).suffix().toLower();
         if (kind != QLatin1String("pdf") && kind != QLatin1String("png") &&
             kind != QLatin1String("svg")) {

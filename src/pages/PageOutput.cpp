@@ -3,8 +3,8 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "pages/StagedFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -12,10 +12,14 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
+#include <vector>
 
 namespace vevezo {
 
 namespace {
+
+// The most pixels a page is rasterised to: 100 million, some 400 MB of image.
+constexpr qint64 kMaxRasterPixels = 100'000'000;
 
 // Paper size of a maker's report in tenths of a millimetre, A4 when the design has none.
 QSizeF PaperMillimetres(TRptEMFMaker& maker) {
@@ -53,12 +57,22 @@ bool Stopped(const RenderProgress& progress, qsizetype done, qsizetype total) {
     return progress && !progress(static_cast<int>(done), static_cast<int>(total));
 }
 
-// Removes the files a stopped rendering began, and says it stopped.
-[[noreturn]] void Abandon(const QStringList& begun) {
-    for (const QString& file : begun) {
-        QFile::remove(file);
+// The raster size of every page, refusing a page beyond the pixel limit before any is drawn.
+std::vector<QSize> RasterSizes(const QList<SetPage>& pages, int dpi) {
+    std::vector<QSize> sizes;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QSize size = PaperPixels(*pages[i].maker, dpi);
+        if (qint64(size.width()) * size.height() > kMaxRasterPixels) {
+            throw Error(QString::fromUtf8(msg::RasterTooLarge)
+                            .arg(i + 1)
+                            .arg(dpi)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(kMaxRasterPixels));
+        }
+        sizes.push_back(size);
     }
-    throw Cancelled();
+    return sizes;
 }
 
 } // namespace
@@ -93,35 +107,45 @@ void RenderToPdf(const QList<SetPage>& pages, const QString& fileName, int dpi,
     if (pages.isEmpty()) {
         return;
     }
-    QPdfWriter writer(fileName);
-    writer.setResolution(dpi);
-    writer.setCreator(QStringLiteral("vevezo"));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(pages.first().maker->Caption());
-    writer.setPageSize(QPageSize(PaperMillimetres(*pages.first().maker), QPageSize::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        throw Error(QString::fromUtf8(msg::CannotWrite).arg(fileName));
-    }
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageSize(QPageSize(PaperMillimetres(*pages[i].maker), QPageSize::Millimeter));
-            writer.newPage();
+    StagedFiles output;
+    {
+        QPdfWriter writer(output.Stage(fileName));
+        writer.setResolution(dpi);
+        writer.setCreator(QStringLiteral("vevezo"));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(pages.first().maker->Caption());
+        writer.setPageSize(
+            QPageSize(PaperMillimetres(*pages.first().maker), QPageSize::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            throw Error(QString::fromUtf8(msg::CannotWrite).arg(fileName));
         }
-        PaintAt(pages[i], painter, dpi);
-        if (Stopped(progress, i + 1, pages.size())) {
-            painter.end();
-            Abandon({fileName});
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageSize(
+                    QPageSize(PaperMillimetres(*pages[i].maker), QPageSize::Millimeter));
+                writer.newPage();
+            }
+            PaintAt(pages[i], painter, dpi);
+            if (Stopped(progress, i + 1, pages.size())) {
+                painter.end();
+                throw Cancelled();
+            }
         }
+        painter.end();
     }
-    painter.end();
+    output.Commit();
 }
 
 QStringList RenderToPng(const QList<SetPage>& pages, const QString& fileName, int dpi,
                         const RenderProgress& progress) {
-    QStringList written;
+    const std::vector<QSize> sizes = RasterSizes(pages, dpi);
+    StagedFiles output;
     for (int i = 0; i < pages.size(); ++i) {
-        QImage image(PaperPixels(*pages[i].maker, dpi), QImage::Format_RGB32);
+        QImage image(sizes[static_cast<size_t>(i)], QImage::Format_RGB32);
+        if (image.isNull()) {
+            throw Error(QString::fromUtf8(msg::OutOfMemory));
+        }
         image.setDotsPerMeterX(RoundToInt(dpi / 0.0254));
         image.setDotsPerMeterY(RoundToInt(dpi / 0.0254));
         image.fill(Qt::white);
@@ -131,30 +155,30 @@ QStringList RenderToPng(const QList<SetPage>& pages, const QString& fileName, in
             PaintAt(pages[i], painter, dpi);
         }
         const QString name = NumberedName(fileName, i + 1, static_cast<int>(pages.size()));
-        if (!image.save(name, "PNG")) {
+        if (!image.save(output.Stage(name), "PNG")) {
             throw Error(QString::fromUtf8(msg::CannotWrite).arg(name));
         }
-        written << name;
         if (Stopped(progress, i + 1, pages.size())) {
-            Abandon(written);
+            throw Cancelled();
         }
     }
-    return written;
+    return output.Commit();
 }
 
 QStringList RenderToSvg(const QList<SetPage>& pages, const QString& fileName,
                         const RenderProgress& progress) {
-    QStringList written;
+    StagedFiles output;
     for (int i = 0; i < pages.size(); ++i) {
         TRptEMFMaker& maker = *pages[i].maker;
         const int dpi = maker.BaseResolution();
         const QString name = NumberedName(fileName, i + 1, static_cast<int>(pages.size()));
         QSvgGenerator svg;
-        svg.setFileName(name);
+        svg.setFileName(output.Stage(name));
         svg.setResolution(dpi);
         svg.setSize(PaperPixels(maker, dpi));
         svg.setViewBox(QRect(QPoint(0, 0), PaperPixels(maker, dpi)));
-        svg.setTitle(maker.Caption());
+        // The generator writes the title as it stands: its markup characters are escaped here.
+        svg.setTitle(maker.Caption().toHtmlEscaped());
         QPainter painter;
         if (!painter.begin(&svg)) {
             throw Error(QString::fromUtf8(msg::CannotWrite).arg(name));
@@ -162,12 +186,11 @@ QStringList RenderToSvg(const QList<SetPage>& pages, const QString& fileName,
         painter.fillRect(QRect(QPoint(0, 0), PaperPixels(maker, dpi)), Qt::white);
         PaintAt(pages[i], painter, dpi);
         painter.end();
-        written << name;
         if (Stopped(progress, i + 1, pages.size())) {
-            Abandon(written);
+            throw Cancelled();
         }
     }
-    return written;
+    return output.Commit();
 }
 
 } // namespace vevezo

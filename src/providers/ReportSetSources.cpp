@@ -8,12 +8,17 @@ namespace vevezo {
 namespace {
 
 bool MentionsSource(const QString& design, const QString& name) {
+    // Bindings name a source, field paths begin with it, and the variables of expressions refer
+    // to it as {N.field}, {[N].field}, [N.field] or inside SUM(N.field) and the like.
     const QString forms[] = {
         QStringLiteral("DataSource=\"%1\"").arg(name),
         QStringLiteral("DataField=\"%1.").arg(name),
         QStringLiteral("DataField=\"[%1].").arg(name),
         QStringLiteral("([%1]").arg(name),
         QStringLiteral("{[%1]").arg(name),
+        QStringLiteral("{%1.").arg(name),
+        QStringLiteral("[%1.").arg(name),
+        QStringLiteral("(%1.").arg(name),
     };
     for (const QString& form : forms) {
         if (design.contains(form, Qt::CaseInsensitive)) {
@@ -31,7 +36,12 @@ void WriteSource(xml::Node parent, TRptDSO& source) {
     switch (source.DataType()) {
     case rptDSxml:
         xml::SetAttr(item, "DataType", rptDSxml);
-        xml::AppendParsedText(item, source.Source());
+        // A document attached as data has no source text: its open document is written.
+        if (source.Document()) {
+            xml::AppendCopy(item, source.Document().node);
+        } else {
+            xml::AppendParsedText(item, source.Source());
+        }
         break;
     case rptDSdb:
         // Record sets travel as data packets, named by their field description.

@@ -98,19 +98,38 @@ TEST_F(ThreePages, SvgPagesAndPageRanges) {
     }
 }
 
-TEST_F(ThreePages, StoppedRenderingRemovesWhatItBegan) {
+TEST_F(ThreePages, StoppedRenderingLeavesTheFilesItWouldReplace) {
     const QList<SetPage> pages = PagesOf(makers);
     const auto stopAfterSecond = [](int done, int) { return done < 2; };
-    const QString pdf = dir.filePath(QStringLiteral("stop.pdf"));
-    EXPECT_THROW(RenderToPdf(pages, pdf, 96, stopAfterSecond), Cancelled);
-    EXPECT_FALSE(QFile::exists(pdf));
+    const auto stopAtTheEnd = [](int done, int total) { return done < total; };
+    const QStringList older = {dir.filePath(QStringLiteral("stop.pdf")),
+                               dir.filePath(QStringLiteral("stop-1.png")),
+                               dir.filePath(QStringLiteral("stop-2.svg"))};
+    for (const QString& name : older) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("older");
+    }
+    EXPECT_THROW(RenderToPdf(pages, older[0], 96, stopAfterSecond), Cancelled);
+    EXPECT_THROW(RenderToPdf(pages, older[0], 96, stopAtTheEnd), Cancelled);
     EXPECT_THROW(RenderToPng(pages, dir.filePath(QStringLiteral("stop.png")), 96, stopAfterSecond),
                  Cancelled);
-    EXPECT_THROW(RenderToSvg(pages, dir.filePath(QStringLiteral("stop.svg")), stopAfterSecond),
+    EXPECT_THROW(RenderToSvg(pages, dir.filePath(QStringLiteral("stop.svg")), stopAtTheEnd),
                  Cancelled);
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    // Stopping at the last page still removes the finished file.
-    EXPECT_THROW(RenderToPdf(pages, pdf, 96, [](int done, int total) { return done < total; }),
-                 Cancelled);
-    EXPECT_FALSE(QFile::exists(pdf));
+    // Nothing was begun beside them, and they are as they were.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), older.size());
+    for (const QString& name : older) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("older")) << name.toStdString();
+    }
+}
+
+TEST_F(ThreePages, RasterPagesBeyondThePixelLimitAreRefusedBeforeAnyIsWritten) {
+    makers.Items(0)->MakerPage()->SetPaperSize(1000000, 1000000);
+    const QString png = dir.filePath(QStringLiteral("huge.png"));
+    EXPECT_THROW(RenderToPng(PagesOf(makers), png, 96), Error);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // The same page as PDF and SVG is no raster and renders.
+    EXPECT_NO_THROW(RenderToSvg(PagesOf(makers, QStringLiteral("1")), dir.filePath(QStringLiteral("huge.svg"))));
 }

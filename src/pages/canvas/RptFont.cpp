@@ -14,19 +14,22 @@ RptFont RptFont::PageFont() {
     return font;
 }
 
+// Sizes and heights stay within the bounds of font sizes, so that neither the conversion nor its
+// negation overflows.
 void RptFont::SetSize(int points) {
-    size = points;
-    height = -RoundToInt(static_cast<double>(points) * pixelsPerInch / 72.0);
+    size = Clamped(points, -kMaxFontPoints, kMaxFontPoints);
+    height = -RoundToInt(static_cast<double>(size) * pixelsPerInch / 72.0);
 }
 
 void RptFont::SetHeight(int pixels) {
-    height = pixels;
-    size = -RoundToInt(static_cast<double>(pixels) * 72.0 / pixelsPerInch);
+    const int largest = kMaxFontPoints * kMaxPixelsPerInch / 72;
+    height = Clamped(pixels, -largest, largest);
+    size = -RoundToInt(static_cast<double>(height) * 72.0 / pixelsPerInch);
 }
 
 void RptFont::SetPixelsPerInch(int value) {
     if (value > 0) {
-        pixelsPerInch = value;
+        pixelsPerInch = qMin(value, kMaxPixelsPerInch);
         SetSize(size);
     }
 }
@@ -41,7 +44,11 @@ void RptFont::SetStyle(FontStyleBit bit, bool on) {
 
 QFont RptFont::ToQFont() const {
     InstallFontSubstitutions();
-    QFont font(face);
+    // No font's name holds markup characters; outputs such as SVG write the family as it stands,
+    // so a face from a file loses them here.
+    QString family = face;
+    family.removeIf([](QChar c) { return c == u'"' || c == u'&' || c == u'<' || c == u'>'; });
+    QFont font(family);
     // A positive height includes the internal leading; the character height is close enough
     // for the faces in use, and Qt takes no other measure.
     font.setPixelSize(qMax(1, height < 0 ? -height : height));
