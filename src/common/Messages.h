@@ -58,6 +58,7 @@ inline constexpr const char* UnknownOutputKind =
     "不能识别输出文件 \"%1\" 的格式：请使用 .pdf、.png 或 .svg。";
 inline constexpr const char* NotSavedToFile = "未能保存到文件。";
 inline constexpr const char* CannotReadFile = "不能读取文件 \"%1\"：%2";
+inline constexpr const char* FileTooLarge = "文件 \"%1\" 超过了 %2 字节的上限。";
 inline constexpr const char* CompressFailed = "压缩报表内容失败。";
 inline constexpr const char* CorruptCompressed = "压缩的报表内容不完整或已损坏。";
 inline constexpr const char* InflatedTooLarge = "解压后的报表内容超过了 %1 字节的上限。";

@@ -8,6 +8,7 @@
 #include "table/RptTable.h"
 
 #include <QDir>
+#include <climits>
 #include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -281,6 +282,8 @@ TEST_F(Design, MalformedNumbersAndColoursAbortTheLoad) {
         {"<table ID=\"T\" AbsoluteTop=\"x\"/>", "", 1},
         {"<div ID=\"A\"/>", "PaperConst=\"A4\"", 0},
         {"<div ID=\"A\"/>", "TopMargin=\"\"", 0},
+        {"<div ID=\"A\"/>", "PaperConst=\"65536\"", 0},
+        {"<div ID=\"A\"/>", "PaperConst=\"-1\"", 0},
     };
     for (const auto& c : cases) {
         QSignalSpy dirty(&page, &TRptDesigner::OnReportDirty);
@@ -364,4 +367,62 @@ TEST_F(Design, ScriptTakesTheFirstCode) {
     EXPECT_EQ(page.ScriptType(), 0);
     EXPECT_TRUE(page.ScriptCode().isEmpty());
     EXPECT_FALSE(page.GetDesignXML().contains(QStringLiteral("Script")));
+}
+
+TEST_F(Design, ExtremeGeometryIsClampedAndStableThroughSaveAndLoad) {
+    Load(QStringLiteral(
+             "<div ID=\"A\" Left=\"2147483647\" Top=\"-2147483648\" Width=\"-2147483648\" "
+             "Height=\"2147483647\" Border=\"2147483647\" BorderWidth=\"-5\" "
+             "Padding=\"-2147483648\"><Font AbsoluteSize=\"-2147483648\">x</Font></div>"
+             "<div ID=\"B\" Border=\"-2147483648\" Padding=\"2147483647\">"
+             "<Font AbsoluteSize=\"2147483647\">y</Font></div>"
+             "<div ID=\"T1\" AlignPos=\"1\" Height=\"2147483647\"/>"
+             "<div ID=\"T2\" AlignPos=\"1\" Height=\"2147483647\"/>"
+             "<div ID=\"L1\" AlignPos=\"3\" Left=\"5\" Width=\"-1\"/>"
+             "<div ID=\"L2\" AlignPos=\"3\" Left=\"9\" Width=\"-1\"/>"),
+         QStringLiteral("PaperConst=\"65535\" PageMergeLine=\"257\""));
+    const auto* a = Element<TRptText>(0);
+    const auto* b = Element<TRptText>(1);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Bounds(), QRect(1000000, -1000000, 0, 1000000));
+    EXPECT_EQ(a->Border(), 1000000);
+    EXPECT_EQ(a->BorderWidth(), 0);
+    EXPECT_EQ(a->Padding(), -1000000);
+    EXPECT_EQ(a->Font().size, -16384);
+    EXPECT_EQ(b->Border(), 0);
+    EXPECT_EQ(b->Padding(), 1000000);
+    EXPECT_EQ(b->Font().size, 16384);
+    EXPECT_EQ(page.PaperConst(), 65535);
+    EXPECT_EQ(page.PageMergeLine(), 1); // beyond its byte: the default
+    // Docked elements far beyond the paper stay within the bounds of design geometry.
+    for (int i = 2; i < page.Elements().size(); ++i) {
+        const QRect r = page.Elements()[i]->Bounds();
+        EXPECT_LE(qAbs(qint64(r.top()) + r.height()), 2000000) << i;
+    }
+    const QString written = page.GetDesignXML();
+    TRptDesigner again;
+    ASSERT_TRUE(again.LoadDesignXML(written));
+    EXPECT_EQ(again.GetDesignXML(), written);
+    QStringList before;
+    QStringList after;
+    for (int i = 0; i < page.Elements().size(); ++i) {
+        before << page.Elements()[i]->Name() + QLatin1Char('@') +
+                      QString::number(page.Elements()[i]->Left());
+        after << again.Elements()[i]->Name() + QLatin1Char('@') +
+                     QString::number(again.Elements()[i]->Left());
+    }
+    EXPECT_EQ(after, before); // the left-docked pair keeps its order
+}
+
+TEST(PaperBounds, PaperBeyondItsBoundIsTakenAsTheBound) {
+    TRptDesigner page;
+    ASSERT_TRUE(page.LoadDesignXML(
+        QStringLiteral("<BVReport PaperWidth=\"2147483647\" PaperHeight=\"-2147483648\"/>")));
+    EXPECT_EQ(page.PaperWidth(), 1000000);
+    EXPECT_EQ(page.PaperHeight(), 0);
+    EXPECT_THROW(page.LoadDesignXML(QStringLiteral("<BVReport PaperWidth=\"99999999999\"/>")),
+                 ConvertError); // beyond 32 bits: malformed
+    page.SetPaperSize(INT_MIN, INT_MAX);
+    EXPECT_EQ(page.PaperWidth(), 0);
+    EXPECT_EQ(page.PaperHeight(), 1000000);
 }

@@ -27,12 +27,27 @@ void WriteAll(QFileDevice& file, const QByteArray& bytes) {
 
 } // namespace
 
-QByteArray ReadFileContent(const QString& fileName) {
+QByteArray ReadFileContent(const QString& fileName, qsizetype limit) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QString::fromUtf8(msg::CannotReadFile).arg(fileName, file.errorString()));
     }
-    QByteArray bytes = file.readAll();
+    // Read in pieces up to the limit: devices and pipes tell no size and may never end.
+    QByteArray bytes;
+    if (file.size() > 0) {
+        bytes.reserve(static_cast<qsizetype>(qMin<qint64>(file.size(), limit + 1)));
+    }
+    constexpr qint64 kPiece = 1 << 20;
+    while (true) {
+        const QByteArray piece = file.read(qMin<qint64>(kPiece, limit + 1 - bytes.size()));
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+        if (bytes.size() > limit) {
+            throw Error(QString::fromUtf8(msg::FileTooLarge).arg(fileName).arg(limit));
+        }
+    }
     if (file.error() != QFileDevice::NoError) {
         throw Error(QString::fromUtf8(msg::CannotReadFile).arg(fileName, file.errorString()));
     }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 #include <QVariant>
 
 namespace vevezo {
 
-// The whole file as bytes. A file that cannot be opened or read throws Error.
-QByteArray ReadFileContent(const QString& fileName);
+// The most bytes a file is read: as much as a compressed set may inflate to.
+inline constexpr qsizetype kMaxFileSize = qsizetype(512) * 1024 * 1024;
+
+// The whole file as bytes. A file (or device) that cannot be opened or read, or that holds more
+// than `limit` bytes, throws Error.
+QByteArray ReadFileContent(const QString& fileName, qsizetype limit = kMaxFileSize);
 
 // Writes a QByteArray as it is and any other value as its text in the 8-bit code page. The
 // content goes to a temporary file that replaces the old one only once everything is written,

@@ -13,7 +13,8 @@ QByteArray DeclaredEncoding(const QByteArray& bytes) {
     if (!bytes.startsWith("<?xml")) {
         return {};
     }
-    const qsizetype end = bytes.indexOf("?>");
+    // The declaration is short: it is looked for at the start only.
+    const qsizetype end = bytes.left(256).indexOf("?>");
     if (end < 0) {
         return {};
     }
@@ -23,25 +24,22 @@ QByteArray DeclaredEncoding(const QByteArray& bytes) {
     return match.hasMatch() ? match.captured(1).toLatin1().toLower() : QByteArray();
 }
 
-QString DecodeUtf8Strict(const QByteArray& bytes, bool* ok) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    *ok = !decoder.hasError();
-    return text;
-}
-
 } // namespace
 
 QString DecodeText(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         return QString::fromUtf8(bytes.mid(3));
     }
+    // A declared encoding is followed: a byte that does not decode in it becomes one replacement
+    // character, and the rest of the text keeps its declared reading.
+    // (The GB family reads as GB18030; a 16- or 32-bit encoding cannot be declared in bytes that
+    // begin "<?xml" one byte a character.)
     const QByteArray declared = DeclaredEncoding(bytes);
-    if (declared == "utf-8" || declared == "utf8") {
-        bool ok = false;
-        QString text = DecodeUtf8Strict(bytes, &ok);
-        if (ok) {
-            return text;
+    if (!declared.isEmpty() && !declared.startsWith("gb") && !declared.startsWith("utf-16") &&
+        !declared.startsWith("utf-32")) {
+        QStringDecoder decoder(declared.constData());
+        if (decoder.isValid()) {
+            return decoder.decode(bytes);
         }
     }
     QStringDecoder decoder("GB18030");

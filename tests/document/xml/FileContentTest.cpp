@@ -94,3 +94,17 @@ TEST(FileContent, ReadingAMissingFileThrows) {
     EXPECT_THROW(ReadFileContent(dir.filePath(QStringLiteral("none.zrp"))), Error);
     EXPECT_THROW(ReadFileContent(QString()), Error);
 }
+
+TEST(FileContent, ReadingStopsAtTheLimitForFilesAndEndlessDevices) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("eight.bin"));
+    WriteFileContent(file, QByteArray(8, 'x'));
+    EXPECT_EQ(ReadFileContent(file, 8).size(), 8);
+    EXPECT_THROW(ReadFileContent(file, 7), Error);
+    try {
+        ReadFileContent(QStringLiteral("/dev/zero"), 3 * 1024 * 1024 + 1);
+        ADD_FAILURE() << "an endless device read through";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("/dev/zero"))) << e.text().toStdString();
+    }
+}

@@ -13,14 +13,28 @@ TEST(TextCodec, EightBitTextIsGb18030BothWays) {
     EXPECT_EQ(DecodeText(bytes), text);
 }
 
-TEST(TextCodec, Utf8IsRecognisedByMarkOrDeclaration) {
-    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>报表</a>");
-    EXPECT_EQ(DecodeText(text.toUtf8()), text);
-    EXPECT_EQ(DecodeText("\xEF\xBB\xBF" + QStringLiteral("报表").toUtf8()), QStringLiteral("报表"));
-    // A declaration naming UTF-8 on bytes that are not UTF-8 falls back to the code page.
-    const QByteArray gbk = "<?xml version=\"1.0\" encoding=\"utf-8\"?><a>\xB1\xA8\xB1\xED</a>";
-    EXPECT_EQ(DecodeText(gbk),
-              QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><a>报表</a>"));
+TEST(TextCodec, AMarkOrDeclarationIsFollowed) {
+    const QByteArray declaredUtf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QString declaredText = QString::fromLatin1(declaredUtf8);
+    const QByteArray stray = QStringLiteral("宋体报表").toUtf8() + "\xFF" + QStringLiteral("€").toUtf8();
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {declaredUtf8 + QStringLiteral("<a>报表</a>").toUtf8(), declaredText + QStringLiteral("<a>报表</a>")},
+        // One byte that is no UTF-8 is one replacement character; the rest stays UTF-8.
+        {declaredUtf8 + stray, declaredText + QStringLiteral("宋体报表\uFFFD€")},
+        {"\xEF\xBB\xBF" + stray, QStringLiteral("宋体报表\uFFFD€")},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?>caf\xE9",
+         QStringLiteral("<?xml version='1.0' encoding='ISO-8859-1'?>café")},
+        // The GB family, and 16-bit encodings that 8-bit bytes cannot be, read as the code page.
+        {"<?xml version=\"1.0\" encoding=\"GBK\"?>\xB1\xA8", QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?>报")},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\xB1\xA8", QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>报")},
+        {"<?xml version=\"1.0\" encoding=\"no-such\"?>\xB1\xA8", QStringLiteral("<?xml version=\"1.0\" encoding=\"no-such\"?>报")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeText(c.bytes), c.text) << c.bytes.toStdString();
+    }
     // Without a mark or declaration, UTF-8 bytes are code-page bytes.
     EXPECT_NE(DecodeText(QStringLiteral("报表").toUtf8()), QStringLiteral("报表"));
 }
