@@ -8,9 +8,9 @@
 #include "table/RptTable.h"
 
 #include <QDir>
-#include <climits>
 #include <QFile>
 #include <QSignalSpy>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace vevezo;
@@ -425,4 +425,13 @@ TEST(PaperBounds, PaperBeyondItsBoundIsTakenAsTheBound) {
     page.SetPaperSize(INT_MIN, INT_MAX);
     EXPECT_EQ(page.PaperWidth(), 0);
     EXPECT_EQ(page.PaperHeight(), 1000000);
+}
+
+TEST_F(Design, CommentsAndInstructionsInsideKeptElementsComeBack) {
+    const QString table = QStringLiteral(
+        "<table ID=\"T\" AbsoluteLeft=\"1\" AbsoluteTop=\"2\" AbsoluteWidth=\"3\" "
+        "AbsoluteHeight=\"4\"><!-- 合计行 --><?layout keep?><tr Height=\"20\"/></table>");
+    Load(table);
+    EXPECT_TRUE(page.GetDesignXML().contains(
+        QStringLiteral("<!-- 合计行 --><?layout keep?><tr Height=\"20\"/></table>")));
 }

@@ -3,6 +3,8 @@
 #include "document/xml/ReportSetConstants.h"
 #include "document/xml/XmlDocument.h"
 
+#include <libxml/HTMLparser.h>
+
 namespace vevezo {
 
 namespace {
@@ -27,21 +29,34 @@ void AppendLineBreak(xml::Node node) {
     node.append_child(pugi::node_pcdata).set_value(kLineBreak);
 }
 
-bool NamedNoCase(xml::Node node, const char* name) {
-    return node.type() == pugi::node_element &&
-           xml::NodeName(node).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+// An attribute of a node of libxml2's HTML tree, whatever the letter case of its name.
+std::optional<QString> HtmlAttribute(xmlNodePtr node, const char* name) {
+    for (xmlAttrPtr attribute = node->properties; attribute; attribute = attribute->next) {
+        if (xmlStrcasecmp(attribute->name, reinterpret_cast<const xmlChar*>(name)) == 0) {
+            xmlChar* value = xmlNodeListGetString(node->doc, attribute->children, 1);
+            const QString text = QString::fromUtf8(reinterpret_cast<const char*>(value));
+            xmlFree(value);
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsHtmlElement(xmlNodePtr node, const char* name) {
+    return node->type == XML_ELEMENT_NODE &&
+           xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
 }
 
 // The VALUE of the object's PARAM whose NAME is "Content", or nothing.
-std::optional<QString> ContentParam(xml::Node object) {
-    for (const xml::Node child : xml::ChildElements(object)) {
-        if (!NamedNoCase(child, "PARAM")) {
+std::optional<QString> ContentParam(xmlNodePtr object) {
+    for (xmlNodePtr child = object->children; child; child = child->next) {
+        if (!IsHtmlElement(child, "PARAM")) {
             continue;
         }
-        const std::optional<QString> name = xml::AttrNoCase(child, QStringLiteral("NAME"));
+        const std::optional<QString> name = HtmlAttribute(child, "NAME");
         if (name &&
             name->compare(QLatin1String(reportset::kContentParamName), Qt::CaseInsensitive) == 0) {
-            return xml::AttrNoCase(child, QStringLiteral("VALUE"));
+            return HtmlAttribute(child, "VALUE");
         }
     }
     return std::nullopt;
@@ -76,18 +91,35 @@ QString BuildHtmlPage(const QString& contentText, bool forMail) {
 }
 
 std::optional<QString> HtmlPageContent(const QString& pageText) {
-    xml::Document doc;
-    if (!doc.LoadXML(pageText) || !NamedNoCase(doc.Root(), "HTML")) {
+    // Pages are read as browsers read them: by an HTML parser, so that pages written by hand or
+    // by an editor (a PARAM without its closing slash, say) read as well as the ones written here.
+    const QByteArray utf8 = pageText.toUtf8();
+    const htmlDocPtr page = htmlReadMemory(
+        utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+        HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_NOIMPLIED);
+    if (!page) {
         return std::nullopt;
     }
     std::optional<QString> content;
-    // pugixml walks the tree without recursion, so deeply nested pages cannot exhaust the stack.
-    doc.Root().find_node([&content](xml::Node node) {
-        if (NamedNoCase(node, "OBJECT")) {
+    xmlNodePtr root = xmlDocGetRootElement(page);
+    if (root && !IsHtmlElement(root, "HTML")) {
+        root = nullptr; // a page is an HTML document
+    }
+    // The tree is walked without recursion, so that deeply nested pages cannot exhaust the stack.
+    for (xmlNodePtr node = root; node && !content;) {
+        if (IsHtmlElement(node, "OBJECT")) {
             content = ContentParam(node);
         }
-        return content.has_value();
-    });
+        if (node->children && node->type == XML_ELEMENT_NODE) {
+            node = node->children;
+            continue;
+        }
+        while (node && !node->next) {
+            node = node->parent && node->parent->type == XML_ELEMENT_NODE ? node->parent : nullptr;
+        }
+        node = node ? node->next : nullptr;
+    }
+    xmlFreeDoc(page);
     return content;
 }
 

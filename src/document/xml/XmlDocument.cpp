@@ -1,68 +1,95 @@
 #include "document/xml/XmlDocument.h"
 
-#include <cstring>
-#include <string_view>
-#include <unordered_set>
+#include <QStringEncoder>
+#include <algorithm>
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <new>
 #include <vevezo/Automation.h>
 
 namespace vevezo::xml {
 
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
+// White space is kept, and comments and processing instructions too, so that what is kept
+// verbatim comes back as it was.
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
 
-// Whether an element names one attribute twice, which well-formed XML never does.
-bool HasRepeatedAttribute(pugi::xml_node element) {
-    constexpr int kCompareEachPair = 32;
-    int count = 0;
-    for (pugi::xml_attribute a = element.first_attribute(); a && count <= kCompareEachPair;
-         a = a.next_attribute()) {
-        ++count;
+// Whether UTF-8 text is well-formed XML, as libxml2's parser judges it while building nothing:
+// pugixml, which builds the tree, forgives undefined entities, stray "&", repeated attributes,
+// several root elements and text after the root. Any declared encoding is ignored (the text is
+// UTF-8 by now), no network is used and no entity is expanded. Gives the line of the first fault.
+bool IsWellFormed(const char* utf8, size_t size, int& faultLine) {
+    xmlSAXHandler quiet{};
+    quiet.initialized = XML_SAX2_MAGIC;
+    quiet.serror = [](void*, xmlErrorPtr) {};
+    xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&quiet, nullptr, nullptr, 0, nullptr);
+    if (!context) {
+        throw std::bad_alloc();
     }
-    if (count <= kCompareEachPair) {
-        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
-                if (std::strcmp(a.name(), b.name()) == 0) {
-                    return true;
-                }
-            }
+    xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR |
+                                   XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+    xmlSwitchEncoding(context, XML_CHAR_ENCODING_UTF8);
+    // The text goes in pieces, so that the parser holds little of it at a time.
+    constexpr size_t kPiece = 1 << 20;
+    size_t at = 0;
+    while (context->wellFormed && at < size) {
+        const size_t piece = std::min(kPiece, size - at);
+        xmlParseChunk(context, utf8 + at, static_cast<int>(piece), 0);
+        at += piece;
+    }
+    if (context->wellFormed) {
+        xmlParseChunk(context, nullptr, 0, 1);
+    }
+    const bool wellFormed = context->wellFormed != 0 && size > 0;
+    faultLine = wellFormed ? 0 : xmlSAX2GetLineNumber(context);
+    xmlFreeParserCtxt(context);
+    return wellFormed;
+}
+
+// The number of UTF-8 bytes of a text.
+size_t Utf8Size(QStringView text) {
+    size_t bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            bytes += 1;
+        } else if (c < 0x800) {
+            bytes += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
         }
+    }
+    return bytes;
+}
+
+// Parses text into the document in place: the UTF-8 form is written once, into a buffer the
+// document then owns, so that a large text is not held in several copies while it is read.
+bool ParseInto(pugi::xml_document& doc, const QString& text, int& faultLine) {
+    doc.reset();
+    const size_t size = Utf8Size(text);
+    char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size + 1));
+    if (!buffer) {
+        throw std::bad_alloc();
+    }
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const char* end = encoder.appendToBuffer(buffer, text);
+    const size_t written = static_cast<size_t>(end - buffer);
+    if (!IsWellFormed(buffer, written, faultLine)) {
+        pugi::get_memory_deallocation_function()(buffer);
         return false;
     }
-    std::unordered_set<std::string_view> names;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        if (!names.insert(a.name()).second) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Walks every element without recursion, so that deep documents cost no stack.
-bool AnyElementRepeatsAnAttribute(const pugi::xml_document& doc) {
-    pugi::xml_node node = doc.first_child();
-    while (node) {
-        if (node.type() == pugi::node_element && HasRepeatedAttribute(node)) {
-            return true;
-        }
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node && !node.next_sibling()) {
-            node = node.parent();
-        }
-        node = node ? node.next_sibling() : pugi::xml_node();
-    }
-    return false;
-}
-
-bool ParseInto(pugi::xml_document& doc, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    const pugi::xml_parse_result result = doc.load_buffer(
-        utf8.constData(), static_cast<size_t>(utf8.size()), kParseOptions, pugi::encoding_utf8);
-    if (!result || AnyElementRepeatsAnAttribute(doc)) {
+    const pugi::xml_parse_result result =
+        doc.load_buffer_inplace_own(buffer, written, kParseOptions, pugi::encoding_utf8);
+    if (!result) {
         doc.reset();
+        faultLine = 0;
         return false;
     }
     return true;
@@ -104,7 +131,7 @@ public:
 } // namespace
 
 bool Document::LoadXML(const QString& text) {
-    return ParseInto(doc_, text);
+    return ParseInto(doc_, text, faultLine_);
 }
 
 Node Document::Root() const {
@@ -173,11 +200,11 @@ Node AppendElement(Node parent, const char* name) {
 }
 
 bool AppendParsedText(Node parent, const QString& text) {
-    pugi::xml_document parsed;
-    if (!ParseInto(parsed, text) || !parsed.first_child()) {
+    Document parsed;
+    if (!parsed.LoadXML(text) || !parsed.Root()) {
         return false;
     }
-    return static_cast<bool>(parent.append_copy(parsed.first_child()));
+    return static_cast<bool>(parent.append_copy(parsed.Root()));
 }
 
 Node AppendCopy(Node parent, Node source) {

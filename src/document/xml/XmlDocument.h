@@ -18,8 +18,10 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    // Parses a text; false when it is not well-formed (the document is then empty).
+    // Parses a text; false when it is not well-formed XML (the document is then empty).
     bool LoadXML(const QString& text);
+    // The line of the fault that made the last text not well-formed, or 0.
+    int FaultLine() const { return faultLine_; }
 
     // The first top-level element of the parsed text, or a null node.
     Node Root() const;
@@ -31,6 +33,7 @@ public:
 
 private:
     pugi::xml_document doc_;
+    int faultLine_ = 0;
 };
 
 // --- attributes ------------------------------------------------------------------------------

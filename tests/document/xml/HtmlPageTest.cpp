@@ -69,8 +69,12 @@ TEST(HtmlPage, ContentIsFoundWhateverTheLetterCase) {
         {"<HTML><BODY>no object</BODY></HTML>", std::nullopt},
         {"<BVReports><OBJECT><PARAM NAME='Content' VALUE='abc'/></OBJECT></BVReports>",
          std::nullopt},
+        // HTML as browsers take it: a PARAM without its slash, unquoted values, no closing tags.
         {"<HTML><BODY><OBJECT><PARAM NAME='Content' VALUE='abc'></OBJECT></HTML>",
-         std::nullopt}, // not well-formed
+         QStringLiteral("abc")},
+        {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<html><body>"
+         "<object classid=x><param name=Content value=xyz><p>text &nbsp; more",
+         QStringLiteral("xyz")},
         {"", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -93,14 +93,12 @@ TEST(ReportSetContent, OversizedStreamsGiveNothingUnderTheLimit) {
     EXPECT_EQ(ReportSetXmlText(content), padded);
 }
 
-TEST(ReportSetContent, SavedHtmlPageParsesAsItselfAndCarriesTheReportSet) {
+TEST(ReportSetContent, SavedHtmlPageIsNoXmlButCarriesTheReportSet) {
     const QString page = BuildHtmlPage(PackText(kReportSet, kPackSixBit).toString(), false);
     xml::Document doc;
-    // The page is well-formed: the loader takes it as it is, and the reader will find no
-    // report set at its root.
-    ASSERT_TRUE(LoadReportSetContent(doc, EncodeText(page)).has_value());
-    EXPECT_EQ(xml::NodeName(doc.Root()), QStringLiteral("HTML"));
-    // Looking into the page finds the report set.
+    // An HTML page, its document type included, is no XML: the loader does not take it...
+    EXPECT_FALSE(LoadReportSetContent(doc, EncodeText(page)).has_value());
+    // ...and looking into the page as HTML finds the report set.
     const std::optional<QString> content = HtmlPageContent(page);
     ASSERT_TRUE(content.has_value());
     EXPECT_EQ(ReportSetXmlText(EncodeText(*content)), kReportSet);

@@ -40,7 +40,7 @@ TEST(XmlDocument, MalformedTextFailsWithoutError) {
     EXPECT_FALSE(doc.LoadXML(QString()));
 }
 
-TEST(XmlDocument, AnAttributeNamedTwiceIsNotWellFormed) {
+TEST(XmlDocument, TextThatIsNotWellFormedXmlDoesNotLoad) {
     // Enough attributes that the check keeps a set of names rather than comparing each pair.
     QString many = QStringLiteral("<a");
     for (int i = 0; i < 40; ++i) {
@@ -53,10 +53,20 @@ TEST(XmlDocument, AnAttributeNamedTwiceIsNotWellFormed) {
         {QStringLiteral("<a x=\"1\" y=\"1\"/>"), true},
         {QStringLiteral("<a x=\"1\" x=\"2\"/>"), false},
         {QStringLiteral("<a><b/><c><d y=\"1\" z=\"\" y=\"1\"/></c></a>"), false},
-        {QStringLiteral("<a x=\"1\"/><!-- x --><b x=\"1\"/>"), true},
+        {QStringLiteral("<a x=\"1\"/><!-- x --><b x=\"1\"/>"), false}, // two roots
         {many + QStringLiteral("/>"), true},
         {many + QStringLiteral(" n7=\"again\"/>"), false},
         {QStringLiteral("<a b=\"\" c=\"\" d=\"\" b=\"\"/>"), false},
+        {QStringLiteral("<a>&nbsp;</a>"), false},
+        {QStringLiteral("<a>fish & chips</a>"), false},
+        {QStringLiteral("<a x=\"&\"/>"), false},
+        {QStringLiteral("<a/><b/>"), false},
+        {QStringLiteral("<a/>text after"), false},
+        {QStringLiteral("<a>&#1;</a>"), false},
+        {QStringLiteral("<a>&#x1F600;&amp;&lt;&#20013;</a>"), true},
+        {QStringLiteral("<?xml version=\"1.0\" encoding=\"GB2312\"?><a>报表</a>"), true},
+        {QStringLiteral("<!-- first --><?pi before?><a><!-- inside --><?pi x?></a><!-- last -->"),
+         true},
     };
     for (const auto& c : cases) {
         xml::Document doc;
