@@ -47,6 +47,10 @@ inline constexpr const char* SourceNotOpened = "数据源 %1 未能打开：%2";
 
 // Report designs and report set files and their compressed forms.
 inline constexpr const char* NotADesign = "内容不是报表设计（BVReport）。";
+inline constexpr const char* NotAReportSet = "内容不是报表集（BVReports）。";
+inline constexpr const char* TooManyElements = "报表设计有 %1 个元素，超过了 %2 个的上限。";
+inline constexpr const char* NotWellFormedXml = "内容不是格式正确的 XML（第 %1 行）。";
+inline constexpr const char* OpenFailedBecause = "打开%1出错：%2";
 // The system's own text for a file that opens as neither a report set nor a design.
 inline constexpr const char* OpenFailed = "打开%1出错，可请检查是否是正确的报表文档文件。";
 inline constexpr const char* DesignNotRead = "报表 %1 的设计未能完整读入：%2";

@@ -172,23 +172,34 @@ void TRptDSO::SetData(const QVariant& data) {
     }
     if (data.metaType() == QMetaType::fromType<XmlData>()) {
         const XmlData given = data.value<XmlData>();
-        if (!given) {
-            dataType_ = rptDSUnknown;
-            return;
-        }
-        if (std::strcmp(given.node.name(), "BVDataPacket") == 0 &&
-            xml::ChildPath(given.node, "MetaData/Fields")) {
-            TakePacket(XmlData::CopyOf(given.node));
-            dataType_ = rptDSxmldb;
-            return;
-        }
-        dataName_ = xml::NodeName(given.node);
-        xml_ = XmlData::CopyOf(given.node);
-        dataType_ = rptDSxml;
-        parsed_ = true;
+        AttachXml(given ? XmlData::CopyOf(given.node) : XmlData());
         return;
     }
     dataType_ = rptDSUnknown;
+}
+
+void TRptDSO::ShareData(const XmlData& data) {
+    parsed_ = false;
+    Close(false);
+    borrowed_ = false;
+    AttachXml(data);
+}
+
+void TRptDSO::AttachXml(XmlData data) {
+    if (!data) {
+        dataType_ = rptDSUnknown;
+        return;
+    }
+    if (std::strcmp(data.node.name(), "BVDataPacket") == 0 &&
+        xml::ChildPath(data.node, "MetaData/Fields")) {
+        TakePacket(std::move(data));
+        dataType_ = rptDSxmldb;
+        return;
+    }
+    dataName_ = xml::NodeName(data.node);
+    xml_ = std::move(data);
+    dataType_ = rptDSxml;
+    parsed_ = true;
 }
 
 void TRptDSO::AssignFrom(IRptSource* source) {

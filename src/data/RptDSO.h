@@ -50,6 +50,9 @@ public:
     // Attaches a record set (a clone of it), a packet or any XML element; anything else, or a
     // closed record set, leaves the source unparsed.
     void SetData(const QVariant& data) override;
+    // Attaches a packet or XML element that lives in a document shared with others, without
+    // copying it (a report set's packets stay in the set's document).
+    void ShareData(const XmlData& data);
     // Shares another source's data (borrowed: closing this source leaves it open).
     void AssignFrom(IRptSource* other) override;
     // The field description, built from the data when the source has none.
@@ -80,6 +83,7 @@ private:
     bool OpenPacket();
     bool OpenDatabase();
     void TakePacket(XmlData packet);
+    void AttachXml(XmlData data);
 
     QPointer<TRptDSOs> owner_;
     QString source_;

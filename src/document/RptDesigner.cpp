@@ -318,16 +318,52 @@ xml::Node DesignRoot(xml::Document& doc, const QString& text) {
     return root && std::strcmp(root.name(), "BVReport") == 0 ? root : xml::Node();
 }
 
+// Skips what may come before a document's first element: blanks, the declaration, comments,
+// processing instructions and a document type. Answers where the element begins, or -1.
+qsizetype FirstElementAt(QStringView text) {
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (text[at].isSpace() || text[at] == QChar(0xFEFF)) {
+            ++at;
+            continue;
+        }
+        if (text[at] != u'<') {
+            return -1;
+        }
+        const QStringView rest = text.sliced(at);
+        const auto skipTo = [&](QStringView end) {
+            const qsizetype found = text.indexOf(end, at);
+            at = found < 0 ? text.size() : found + end.size();
+        };
+        if (rest.startsWith(u"<?")) {
+            skipTo(u"?>");
+        } else if (rest.startsWith(u"<!--")) {
+            skipTo(u"-->");
+        } else if (rest.startsWith(u"<!")) {
+            skipTo(u">");
+        } else {
+            return at;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 bool IsReportDesign(const QString& text) {
-    xml::Document doc;
-    return !DesignRoot(doc, text).empty();
+    const qsizetype at = FirstElementAt(text);
+    if (at < 0 || !QStringView(text).sliced(at).startsWith(u"<BVReport")) {
+        return false;
+    }
+    const qsizetype after = at + 9;
+    return after < text.size() &&
+           (text[after].isSpace() || text[after] == u'>' || text[after] == u'/');
 }
 
 bool TRptDesigner::LoadDesignXML(const QString& text) {
     xml::Document doc;
     const xml::Node root = DesignRoot(doc, text);
+    faultLine_ = doc.FaultLine();
     if (!root) {
         return false;
     }
@@ -357,13 +393,18 @@ bool TRptDesigner::LoadDesignXML(const QString& text) {
     return true;
 }
 
+QString TRptDesigner::NotLoadedReason() const {
+    return faultLine_ > 0 ? QString::fromUtf8(msg::NotWellFormedXml).arg(faultLine_)
+                          : QString::fromUtf8(msg::NotADesign);
+}
+
 bool TRptDesigner::LoadDesign(const QString& text) {
     lastError_.clear();
     try {
         if (LoadDesignXML(text)) {
             return true;
         }
-        lastError_ = QString::fromUtf8(msg::NotADesign);
+        lastError_ = NotLoadedReason();
     } catch (const Error& e) {
         lastError_ = e.text();
     }
@@ -425,7 +466,11 @@ TRptElement* TRptDesigner::CreateElementFor(xml::Node node) {
 }
 
 void TRptDesigner::ReadElements(xml::Node root) {
-    for (const xml::Node node : xml::ChildElements(root)) {
+    const std::vector<xml::Node> nodes = xml::ChildElements(root);
+    if (nodes.size() > static_cast<size_t>(kMaxElements)) {
+        throw Error(QString::fromUtf8(msg::TooManyElements).arg(nodes.size()).arg(kMaxElements));
+    }
+    for (const xml::Node node : nodes) {
         TRptElement* element = CreateElementFor(node);
         if (!element) {
             continue;
@@ -476,7 +521,7 @@ void TRptDesigner::SetProvider(IRptDesignProvider* provider) {
         if (provider_) {
             const QString design = provider_->XML();
             if (!LoadDesignXML(design) && !design.isEmpty()) {
-                lastError_ = QString::fromUtf8(msg::NotADesign);
+                lastError_ = NotLoadedReason();
             }
             provider_->OpenUnparsedSources(false);
         }
@@ -484,6 +529,8 @@ void TRptDesigner::SetProvider(IRptDesignProvider* provider) {
         // A design that cannot be read completely leaves the page with what was read; the
         // designer shows it, the host can correct it, and the page makers report it.
         lastError_ = e.text();
+    } catch (const std::bad_alloc&) {
+        lastError_ = QString::fromUtf8(msg::OutOfMemory);
     } catch (const std::exception& e) {
         lastError_ = QString::fromLocal8Bit(e.what());
     }

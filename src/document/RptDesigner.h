@@ -28,6 +28,9 @@ class TRptDesigner : public IRptPage, public IRptPageInfoEnumerator {
 
 public:
     static constexpr double kVersion = 2.2;
+    // The most element entries a design may hold: a page's elements cost far more than their
+    // text, so that a design beyond this is refused rather than read.
+    static constexpr int kMaxElements = 100'000;
 
     // A page created in code starts at 0 x 0 until a design or a caller sets the paper.
     explicit TRptDesigner(QObject* parent = nullptr);
@@ -162,12 +165,15 @@ protected:
 
 private:
     void MarginsChanged();
+    // Why the last design text was no design: not well-formed, or another root.
+    QString NotLoadedReason() const;
     void ReadPageAttributes(xml::Node root);
     void ReadElements(xml::Node root);
     TRptElement* CreateElementFor(xml::Node node);
 
     QString title_;
     QString lastError_;
+    int faultLine_ = 0; // where the last design text stopped being well-formed
     double fileVersion_ = kVersion;
     int paperWidth_ = 0;
     int paperHeight_ = 0;
@@ -199,7 +205,8 @@ private:
     std::vector<std::pair<const QPaintDevice*, double>> dpiRates_;
 };
 
-// Whether a text is a report design: XML whose first element is BVReport.
+// Whether a text is meant as a report design: its first element is BVReport (whether it is
+// well-formed is found when it is loaded).
 bool IsReportDesign(const QString& text);
 
 } // namespace vevezo

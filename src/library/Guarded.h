@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/Error.h"
+#include "common/Messages.h"
 
 #include <exception>
+#include <new>
 #include <vevezo/Result.h>
 
 namespace vevezo {
@@ -14,6 +16,8 @@ template <typename Work> Result Guarded(Work&& work) {
         return work();
     } catch (const Error& e) {
         return Result::Failure(e.text());
+    } catch (const std::bad_alloc&) {
+        return Result::Failure(QString::fromUtf8(msg::OutOfMemory));
     } catch (const std::exception& e) {
         return Result::Failure(QString::fromLocal8Bit(e.what()));
     }

@@ -52,12 +52,18 @@ struct ReportSet::State {
     // Opens the bytes of a report-set file or a design; `shown` names them in a failure.
     Result Open(const QByteArray& bytes, const QString& name, const QString& shown) {
         Reset();
-        const QString text = DecodeText(bytes);
-        if (IsReportDesign(text)) {
-            OpenDesign(text, name);
+        // The start of the text tells a design; a set is looked for in every form.
+        if (IsReportDesign(DecodeText(bytes.left(4096)))) {
+            OpenDesign(DecodeText(bytes), name);
             return {};
         }
-        return LoadReportSetFileContent(*providers, bytes) ? Result() : NotAReportFile(shown);
+        QString reason;
+        if (LoadReportSetFileContent(*providers, bytes, &reason)) {
+            return {};
+        }
+        return reason.isEmpty()
+                   ? NotAReportFile(shown)
+                   : Result::Failure(QString::fromUtf8(msg::OpenFailedBecause).arg(shown, reason));
     }
 
     // A set of one report showing the design.
@@ -182,10 +188,8 @@ Result ReportSet::Render(const QString& fileName, const RenderOptions& options,
     }
     return Guarded([&] {
         if (options.dpi < 0 || options.dpi > kMaxPixelsPerInch) {
-            return Result::Failure(QString::fromUtf8(msg::OutOfRange)
-                                       .arg(options.dpi)
-                                       .arg(1)
-                                       .arg(kMaxPixelsPerInch));
+            return Result::Failure(
+                QString::fromUtf8(msg::OutOfRange).arg(options.dpi).arg(1).arg(kMaxPixelsPerInch));
         }
         const QString kind = QFileInfo(fileName).suffix().toLower();
         if (kind != QLatin1String("pdf") && kind != QLatin1String("png") &&

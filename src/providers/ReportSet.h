@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/XmlData.h"
 #include "document/xml/XmlDocument.h"
 #include "providers/RptDocs.h"
 
@@ -21,13 +22,14 @@ QString WriteReportSet(const QList<TRptDoc*>& providers, TRptDSOs* shared, bool 
 // Reads a parsed BVReports element into the collection, its CoPages flag included: false when the
 // root or its `url` is not a report set's. Throws ConvertError for a malformed CoPages or number;
 // what was read stays.
-bool ReadReportSet(TRptDocs& providers, xml::Node root);
+bool ReadReportSet(TRptDocs& providers, const XmlData& root);
 
 // --- report-set files and values ------------------------------------------------------------
 
 // Loads a report set given as 8-bit text: report-set XML, content text of it, or the raw
 // compressed bytes. False when none of them is a report set.
-bool LoadReportSetText(TRptDocs& providers, const QByteArray& text);
+// `reason`, when given, receives why the text is no report set.
+bool LoadReportSetText(TRptDocs& providers, const QByteArray& text, QString* reason = nullptr);
 // Loads a report set given as its compressed bytes.
 bool LoadReportSetBytes(TRptDocs& providers, const QByteArray& bytes);
 // A string, a parsed document (XmlData), or bytes; anything else fails.
@@ -36,7 +38,8 @@ bool LoadReportSetVariant(TRptDocs& providers, const QVariant& value);
 // viewer object's content is loaded). Throws Error when the file cannot be read.
 bool OpenReportSetFile(TRptDocs& providers, const QString& fileName);
 // The same for the bytes of such a file.
-bool LoadReportSetFileContent(TRptDocs& providers, const QByteArray& bytes);
+bool LoadReportSetFileContent(TRptDocs& providers, const QByteArray& bytes,
+                              QString* reason = nullptr);
 // Saves the providers by the file's extension: .rpp the XML text, .zrp compressed, anything else
 // an HTML page. Throws Error when the file cannot be written.
 void SaveReportSet(const QString& fileName, const QList<TRptDoc*>& providers, TRptDSOs* shared,
@@ -60,7 +63,8 @@ QStringList UsedSources(const QStringList& designs, TRptDSOs& sources);
 void WriteDataSources(xml::Node parent, TRptDSOs& sources, const std::optional<QStringList>& used);
 
 // Replaces the collection's sources by those of a DataSources element, the System source first.
-void ReadDataSources(TRptDSOs& sources, xml::Node element);
+// Packets are not copied: they stay in the element's document, which the sources then share.
+void ReadDataSources(TRptDSOs& sources, const XmlData& element);
 
 // The providers a viewer shows: all but those marked deleted.
 QList<TRptDoc*> ListLiveProviders(const TRptDocs& providers);

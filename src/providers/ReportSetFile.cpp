@@ -1,3 +1,4 @@
+#include "common/Messages.h"
 #include "data/XmlData.h"
 #include "document/xml/ContentText.h"
 #include "document/xml/FileContent.h"
@@ -9,18 +10,35 @@
 
 namespace vevezo {
 
-bool LoadReportSetText(TRptDocs& providers, const QByteArray& text) {
-    xml::Document doc;
-    if (!LoadReportSetContent(doc, text)) {
-        return false;
+namespace {
+
+// A parsed document as data the sources may share.
+XmlData Shared(const std::shared_ptr<xml::Document>& doc) {
+    return XmlData{std::shared_ptr<pugi::xml_document>(doc, &doc->Raw()), doc->Root()};
+}
+
+bool ReadSet(TRptDocs& providers, const std::shared_ptr<xml::Document>& doc, QString* reason) {
+    if (ReadReportSet(providers, Shared(doc))) {
+        return true;
     }
-    return ReadReportSet(providers, doc.Root());
+    if (reason) {
+        *reason = QString::fromUtf8(msg::NotAReportSet);
+    }
+    return false;
+}
+
+} // namespace
+
+bool LoadReportSetText(TRptDocs& providers, const QByteArray& text, QString* reason) {
+    const auto doc = std::make_shared<xml::Document>();
+    return LoadReportSetContent(*doc, text, kMaxInflatedSize, reason) &&
+           ReadSet(providers, doc, reason);
 }
 
 bool LoadReportSetBytes(TRptDocs& providers, const QByteArray& bytes) {
-    xml::Document doc;
+    const auto doc = std::make_shared<xml::Document>();
     const QString text = UnpackText(QVariant(bytes), false);
-    return !text.isEmpty() && doc.LoadXML(text) && ReadReportSet(providers, doc.Root());
+    return !text.isEmpty() && doc->LoadXML(text) && ReadSet(providers, doc, nullptr);
 }
 
 bool LoadReportSetVariant(TRptDocs& providers, const QVariant& value) {
@@ -28,7 +46,7 @@ bool LoadReportSetVariant(TRptDocs& providers, const QVariant& value) {
         return LoadReportSetText(providers, EncodeText(value.toString()));
     }
     if (value.metaType() == QMetaType::fromType<XmlData>()) {
-        return ReadReportSet(providers, value.value<XmlData>().node);
+        return ReadReportSet(providers, value.value<XmlData>());
     }
     if (value.metaType().id() == QMetaType::QByteArray) {
         return LoadReportSetBytes(providers, value.toByteArray());
@@ -40,13 +58,17 @@ bool OpenReportSetFile(TRptDocs& providers, const QString& fileName) {
     return LoadReportSetFileContent(providers, ReadFileContent(fileName));
 }
 
-bool LoadReportSetFileContent(TRptDocs& providers, const QByteArray& bytes) {
-    if (LoadReportSetText(providers, bytes)) {
+bool LoadReportSetFileContent(TRptDocs& providers, const QByteArray& bytes, QString* reason) {
+    if (LoadReportSetText(providers, bytes, reason)) {
         return true;
     }
-    // A page saved by vevezo carries the report set as its viewer object's content.
-    const std::optional<QString> content = HtmlPageContent(DecodeText(bytes));
-    return content && LoadReportSetText(providers, EncodeText(*content));
+    // An HTML page carries the report set as its viewer object's content.
+    if (LooksLikeMarkup(bytes)) {
+        if (const std::optional<QString> content = HtmlPageContent(DecodeText(bytes))) {
+            return LoadReportSetText(providers, EncodeText(*content), reason);
+        }
+    }
+    return false;
 }
 
 namespace {

@@ -38,7 +38,8 @@ void ReadIntIfGiven(xml::Node node, const char* name, const std::function<void(i
 
 } // namespace
 
-bool ReadReportSet(TRptDocs& providers, xml::Node root) {
+bool ReadReportSet(TRptDocs& providers, const XmlData& set) {
+    const xml::Node root = set.node;
     if (!root || std::strcmp(root.name(), "BVReports") != 0 || !xml::HasAttributes(root)) {
         return false;
     }
@@ -52,7 +53,7 @@ bool ReadReportSet(TRptDocs& providers, xml::Node root) {
     const bool sharing = shared && providers.Count() == 0;
     if (sharing) {
         providers.SetSingleDataSources(kAutomationTrue);
-        ReadDataSources(*providers.DataSources(), shared);
+        ReadDataSources(*providers.DataSources(), XmlData{set.doc, shared});
     }
     for (const xml::Node item : xml::ChildElements(root)) {
         const xml::Node design = xml::Child(item, "BVReport");
@@ -70,7 +71,7 @@ bool ReadReportSet(TRptDocs& providers, xml::Node root) {
             provider->SetDataSources(providers.SharedSources());
         } else if (const xml::Node own = xml::Child(item, "DataSources")) {
             if (provider->CreateDataSources()) {
-                ReadDataSources(*provider->DataSources(), own);
+                ReadDataSources(*provider->DataSources(), XmlData{set.doc, own});
             }
         }
     }

@@ -94,7 +94,8 @@ void WriteDataSources(xml::Node parent, TRptDSOs& sources, const std::optional<Q
     }
 }
 
-void ReadDataSources(TRptDSOs& sources, xml::Node element) {
+void ReadDataSources(TRptDSOs& sources, const XmlData& data) {
+    const xml::Node element = data.node;
     sources.Clear();
     sources.AddSystemSource();
     for (const xml::Node item : xml::Children(element, "Item")) {
@@ -125,7 +126,7 @@ void ReadDataSources(TRptDSOs& sources, xml::Node element) {
         }
         case rptDSxmldb:
             source->SetDataType(rptDSxml);
-            source->SetData(first ? QVariant::fromValue(XmlData::CopyOf(first)) : QVariant());
+            source->ShareData(XmlData{data.doc, first});
             break;
         }
         const QString isMain = xml::AttrOr(item, "IsMain");

@@ -7,17 +7,10 @@
 
 namespace vevezo {
 
-namespace {
-
-// The compressed bytes carried by a content text: hexadecimal when that yields anything, else
-// the 6-bit code. Hexadecimal decoding stops at "}" or any other character that is neither a
-// digit pair nor a blank.
 QByteArray ContentTextBytes(const QString& text) {
     QByteArray bytes = HexToBytes(text);
     return bytes.isEmpty() ? DecodeSixBit(text) : bytes;
 }
-
-} // namespace
 
 QVariant PackText(const QString& text, int mode) {
     const QByteArray compressed = Compress(EncodeText(text));

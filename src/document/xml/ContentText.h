@@ -22,4 +22,9 @@ QVariant PackText(const QString& text, int mode);
 // value type, undecodable text, a corrupt, truncated or oversized stream) gives empty text.
 QString UnpackText(const QVariant& value, bool isText, qsizetype limit = kMaxInflatedSize);
 
+// The compressed bytes carried by a content text: hexadecimal when that yields anything, else
+// the 6-bit code. Hexadecimal decoding stops at "}" or any other character that is neither a
+// digit pair nor a blank.
+QByteArray ContentTextBytes(const QString& text);
+
 } // namespace vevezo

@@ -26,9 +26,11 @@ QByteArray DeclaredEncoding(const QByteArray& bytes) {
 
 } // namespace
 
-QString DecodeText(const QByteArray& bytes) {
+QStringDecoder TextDecoderFor(const QByteArray& bytes, qsizetype& skip) {
+    skip = 0;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        return QString::fromUtf8(bytes.mid(3));
+        skip = 3;
+        return QStringDecoder(QStringDecoder::Utf8);
     }
     // A declared encoding is followed: a byte that does not decode in it becomes one replacement
     // character, and the rest of the text keeps its declared reading.
@@ -39,11 +41,16 @@ QString DecodeText(const QByteArray& bytes) {
         !declared.startsWith("utf-32")) {
         QStringDecoder decoder(declared.constData());
         if (decoder.isValid()) {
-            return decoder.decode(bytes);
+            return decoder;
         }
     }
-    QStringDecoder decoder("GB18030");
-    return decoder.decode(bytes);
+    return QStringDecoder("GB18030");
+}
+
+QString DecodeText(const QByteArray& bytes) {
+    qsizetype skip = 0;
+    QStringDecoder decoder = TextDecoderFor(bytes, skip);
+    return decoder.decode(QByteArrayView(bytes).sliced(skip));
 }
 
 QByteArray EncodeText(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 namespace vevezo {
 
@@ -12,5 +13,9 @@ namespace vevezo {
 // that no character is lost.
 QString DecodeText(const QByteArray& bytes);
 QByteArray EncodeText(const QString& text);
+
+// The decoder DecodeText reads bytes with, for reading them piece by piece; `skip` receives the
+// length of a byte-order mark to leave out.
+QStringDecoder TextDecoderFor(const QByteArray& bytes, qsizetype& skip);
 
 } // namespace vevezo

@@ -1,11 +1,15 @@
 #include "document/xml/XmlDocument.h"
 
+#include "document/xml/TextCodec.h"
+
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstdlib>
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <new>
+#include <utility>
 #include <vevezo/Automation.h>
 
 namespace vevezo::xml {
@@ -44,55 +48,84 @@ bool IsWellFormed(const char* utf8, size_t size, int& faultLine) {
         xmlParseChunk(context, nullptr, 0, 1);
     }
     const bool wellFormed = context->wellFormed != 0 && size > 0;
+    const bool outOfMemory = context->errNo == XML_ERR_NO_MEMORY;
     faultLine = wellFormed ? 0 : xmlSAX2GetLineNumber(context);
     xmlFreeParserCtxt(context);
+    if (outOfMemory) {
+        throw std::bad_alloc();
+    }
     return wellFormed;
 }
 
-// The number of UTF-8 bytes of a text.
-size_t Utf8Size(QStringView text) {
-    size_t bytes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80) {
-            bytes += 1;
-        } else if (c < 0x800) {
-            bytes += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-                   QChar::isLowSurrogate(text[i + 1].unicode())) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += 3;
+// UTF-8 written into a buffer that the document takes over once the text is known to be
+// well-formed: the text is held once, and the tree points into it.
+class Utf8Buffer {
+public:
+    Utf8Buffer() = default;
+    Utf8Buffer(const Utf8Buffer&) = delete;
+    Utf8Buffer& operator=(const Utf8Buffer&) = delete;
+    ~Utf8Buffer() { std::free(data_); }
+
+    void Append(QStringView text) {
+        // In pieces, so that the room kept for the worst case (three bytes for each UTF-16
+        // unit) stays small; a piece never ends between the two halves of a surrogate pair.
+        constexpr qsizetype kPiece = 1 << 20;
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        while (!text.isEmpty()) {
+            qsizetype length = std::min(kPiece, text.size());
+            if (length < text.size() && text[length - 1].isHighSurrogate()) {
+                --length;
+            }
+            Reserve(size_ + static_cast<size_t>(length) * 3);
+            size_ = static_cast<size_t>(encoder.appendToBuffer(data_ + size_, text.first(length)) -
+                                        data_);
+            text = text.sliced(length);
         }
     }
-    return bytes;
-}
 
-// Parses text into the document in place: the UTF-8 form is written once, into a buffer the
-// document then owns, so that a large text is not held in several copies while it is read.
-bool ParseInto(pugi::xml_document& doc, const QString& text, int& faultLine) {
-    doc.reset();
-    const size_t size = Utf8Size(text);
-    char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size + 1));
-    if (!buffer) {
-        throw std::bad_alloc();
-    }
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const char* end = encoder.appendToBuffer(buffer, text);
-    const size_t written = static_cast<size_t>(end - buffer);
-    if (!IsWellFormed(buffer, written, faultLine)) {
-        pugi::get_memory_deallocation_function()(buffer);
-        return false;
-    }
-    const pugi::xml_parse_result result =
-        doc.load_buffer_inplace_own(buffer, written, kParseOptions, pugi::encoding_utf8);
-    if (!result) {
+    // Parses the text into the document, which then owns it.
+    bool ParseInto(pugi::xml_document& doc, int& faultLine) {
         doc.reset();
-        faultLine = 0;
-        return false;
+        if (!IsWellFormed(data_, size_, faultLine)) {
+            return false;
+        }
+        char* owned = std::exchange(data_, nullptr);
+        const pugi::xml_parse_result result = doc.load_buffer_inplace_own(
+            owned, std::exchange(size_, 0), kParseOptions, pugi::encoding_utf8);
+        if (!result) {
+            doc.reset();
+            faultLine = 0;
+            if (result.status == pugi::status_out_of_memory) {
+                throw std::bad_alloc();
+            }
+        }
+        return static_cast<bool>(result);
     }
-    return true;
+
+private:
+    void Reserve(size_t wanted) {
+        if (wanted <= capacity_) {
+            return;
+        }
+        const size_t capacity = std::max(wanted, capacity_ + capacity_ / 2);
+        // The document frees the buffer with the allocator pugixml uses by default, free().
+        char* grown = static_cast<char*>(std::realloc(data_, capacity + 1));
+        if (!grown) {
+            throw std::bad_alloc();
+        }
+        data_ = grown;
+        capacity_ = capacity;
+    }
+
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
+bool ParseInto(pugi::xml_document& doc, const QString& text, int& faultLine) {
+    Utf8Buffer buffer;
+    buffer.Append(text);
+    return buffer.ParseInto(doc, faultLine);
 }
 
 QString FromUtf8(const char* text) {
@@ -132,6 +165,19 @@ public:
 
 bool Document::LoadXML(const QString& text) {
     return ParseInto(doc_, text, faultLine_);
+}
+
+bool Document::LoadText(const QByteArray& bytes) {
+    qsizetype skip = 0;
+    QStringDecoder decoder = TextDecoderFor(bytes, skip);
+    Utf8Buffer buffer;
+    constexpr qsizetype kPiece = 1 << 20;
+    for (qsizetype at = skip; at < bytes.size(); at += kPiece) {
+        const QString piece =
+            decoder.decode(QByteArrayView(bytes).sliced(at, std::min(kPiece, bytes.size() - at)));
+        buffer.Append(piece);
+    }
+    return buffer.ParseInto(doc_, faultLine_);
 }
 
 Node Document::Root() const {

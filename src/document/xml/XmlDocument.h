@@ -20,6 +20,9 @@ public:
 
     // Parses a text; false when it is not well-formed XML (the document is then empty).
     bool LoadXML(const QString& text);
+    // The same for text in the 8-bit code page (read as DecodeText reads it), converted piece by
+    // piece, so that a large text is never held whole in another form while it is read.
+    bool LoadText(const QByteArray& bytes);
     // The line of the fault that made the last text not well-formed, or 0.
     int FaultLine() const { return faultLine_; }
 

@@ -2,6 +2,7 @@
 
 #include "ContentSamples.h"
 #include "TestSupport.h"
+#include "common/Messages.h"
 #include "document/xml/Compression.h"
 #include "document/xml/ContentText.h"
 #include "document/xml/HtmlPage.h"
@@ -36,13 +37,13 @@ TEST(ReportSetContent, EveryFileFormGivesTheSameReportSet) {
     };
     for (const auto& c : cases) {
         xml::Document doc;
-        const std::optional<QString> text = LoadReportSetContent(doc, c.bytes);
+        ASSERT_TRUE(LoadReportSetContent(doc, c.bytes)) << c.form;
+        const std::optional<QString> text = ReportSetXmlText(c.bytes);
         ASSERT_TRUE(text.has_value()) << c.form;
         EXPECT_EQ(*text, kReportSet) << c.form;
         EXPECT_EQ(xml::NodeName(doc.Root()), QStringLiteral("BVReports")) << c.form;
         EXPECT_EQ(xml::AttrOr(xml::Child(doc.Root(), "Item"), "Name"), QStringLiteral("销售报表"))
             << c.form;
-        EXPECT_EQ(ReportSetXmlText(c.bytes), text) << c.form;
     }
 }
 
@@ -58,27 +59,38 @@ TEST(ReportSetContent, ZlibStreamThatLooksLikeTextIsFoundInTheLastStep) {
     EXPECT_EQ(ReportSetXmlText(zrp), kReportSet);
 }
 
-TEST(ReportSetContent, ContentThatGivesNoXmlGivesNothing) {
+TEST(ReportSetContent, ContentThatGivesNoXmlGivesNothingAndTheMostSpecificReason) {
     const QByteArray zrp = Compress(EncodeText(kReportSet));
+    QByteArray badChecksum = zrp;
+    badChecksum[badChecksum.size() - 1] = char(badChecksum[badChecksum.size() - 1] ^ 0x55);
+    const QString corrupt = QString::fromUtf8(msg::CorruptCompressed);
+    const QString notXml = QString::fromUtf8(msg::NotWellFormedXml).arg(1);
     const struct {
         const char* what;
         QByteArray bytes;
+        QString reason;
     } cases[] = {
-        {"nothing", QByteArray()},
-        {"blanks", "  \r\n"},
-        {"plain words", "a report set, but not in any form"},
-        {"unclosed markup", "<BVReports url=\"x\">"},
-        {"hexadecimal that is no stream", "414243"},
+        {"nothing", QByteArray(), QString()},
+        {"blanks", "  \r\n", QString()},
+        {"plain words", "a report set, but not in any form", QString()},
+        {"unclosed markup", "<BVReports url=\"x\">", notXml},
+        {"markup with an undefined entity", "<BVReports>&nbsp;</BVReports>", notXml},
+        {"hexadecimal that is no stream", "414243", QString()},
         {"content text of a text that is no XML",
-         EncodeText(PackText(QStringLiteral("just words"), kPackSixBit).toString())},
-        {"stream of a text that is no XML", Compress("just words")},
-        {"truncated stream", zrp.left(zrp.size() - 3)},
-        {"corrupt stream", zrp.left(10) + QByteArray(8, '\xFF') + zrp.mid(18)},
+         EncodeText(PackText(QStringLiteral("just words"), kPackSixBit).toString()), notXml},
+        {"stream of a text that is no XML", Compress("just words"), notXml},
+        {"truncated stream", zrp.left(zrp.size() - 3), corrupt},
+        {"stream with a wrong checksum", badChecksum, corrupt},
+        {"corrupt stream", zrp.left(10) + QByteArray(8, '\xFF') + zrp.mid(18), corrupt},
+        {"truncated content text", EncodeText(PackText(kReportSet, kPackHex).toString().left(60)),
+         corrupt},
     };
     for (const auto& c : cases) {
         xml::Document doc;
-        EXPECT_EQ(LoadReportSetContent(doc, c.bytes), std::nullopt) << c.what;
+        QString reason = QStringLiteral("unset");
+        EXPECT_FALSE(LoadReportSetContent(doc, c.bytes, kMaxInflatedSize, &reason)) << c.what;
         EXPECT_FALSE(doc.Root()) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
     }
 }
 
@@ -97,7 +109,7 @@ TEST(ReportSetContent, SavedHtmlPageIsNoXmlButCarriesTheReportSet) {
     const QString page = BuildHtmlPage(PackText(kReportSet, kPackSixBit).toString(), false);
     xml::Document doc;
     // An HTML page, its document type included, is no XML: the loader does not take it...
-    EXPECT_FALSE(LoadReportSetContent(doc, EncodeText(page)).has_value());
+    EXPECT_FALSE(LoadReportSetContent(doc, EncodeText(page)));
     // ...and looking into the page as HTML finds the report set.
     const std::optional<QString> content = HtmlPageContent(page);
     ASSERT_TRUE(content.has_value());
