@@ -10,6 +10,7 @@
 #include "document/xml/XmlNames.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 
 namespace vevezo {
@@ -95,15 +96,26 @@ void WriteFields(Recordset& records, xml::Node description, xml::Node fields, xm
 
 void WriteRows(Recordset& records, xml::Node description, xml::Node rowData) {
     const std::vector<WrittenColumn> columns = WrittenColumns(records, description);
+    // Each column's attribute name, and which attribute of a row it fills: columns of one name
+    // share one, the later value replacing the earlier, found without searching the row.
     std::vector<QByteArray> names;
+    std::vector<size_t> slotOf;
+    QHash<QByteArray, size_t> slotByName;
     for (const WrittenColumn& written : columns) {
         names.push_back(xml::EncodeName(records.Field(written.column).name).toUtf8());
+        auto slot = slotByName.constFind(names.back());
+        if (slot == slotByName.cend()) {
+            slot = slotByName.insert(names.back(), static_cast<size_t>(slotByName.size()));
+        }
+        slotOf.push_back(*slot);
     }
     if (!records.IsBOF()) {
         records.MoveFirst();
     }
+    std::vector<pugi::xml_attribute> filled(slotByName.size());
     for (; !records.IsEOF(); records.MoveNext()) {
         xml::Node row = xml::AppendElement(rowData, "Row");
+        std::fill(filled.begin(), filled.end(), pugi::xml_attribute());
         for (size_t i = 0; i < columns.size(); ++i) {
             const RecordsetField& column = records.Field(columns[i].column);
             if (column.type == adChapter) {
@@ -117,7 +129,11 @@ void WriteRows(Recordset& records, xml::Node description, xml::Node rowData) {
             }
             const QString text = PacketValueText(records.Value(columns[i].column), column.type);
             if (!text.isNull()) {
-                xml::SetAttr(row, names[i].constData(), text);
+                pugi::xml_attribute& attribute = filled[slotOf[i]];
+                if (!attribute) {
+                    attribute = row.append_attribute(names[i].constData());
+                }
+                attribute.set_value(text.toUtf8().constData());
             }
         }
     }

@@ -8,13 +8,16 @@
 #include "data/ValueCompare.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <vector>
 
 namespace vevezo {
 
 struct RecordFilter::Node {
     enum Kind { And, Or, Compare, Like } kind = Compare;
-    std::unique_ptr<Node> left;
-    std::unique_ptr<Node> right;
+    // The operands of And and Or: a chain "a OR b OR c" is one node, so that neither matching
+    // nor freeing recurses once per clause.
+    std::vector<std::unique_ptr<Node>> operands;
     int column = -1;
     QString op;
     QVariant literal;
@@ -23,9 +26,11 @@ struct RecordFilter::Node {
     bool Matches(const RecordTable& table, size_t row) const {
         switch (kind) {
         case And:
-            return left->Matches(table, row) && right->Matches(table, row);
+            return std::all_of(operands.begin(), operands.end(),
+                               [&](const auto& operand) { return operand->Matches(table, row); });
         case Or:
-            return left->Matches(table, row) || right->Matches(table, row);
+            return std::any_of(operands.begin(), operands.end(),
+                               [&](const auto& operand) { return operand->Matches(table, row); });
         case Like:
             return !IsNull(table.Cell(row, column)) &&
                    pattern.match(table.Cell(row, column).toString()).hasMatch();
@@ -137,7 +142,7 @@ private:
             return node;
         }
         for (const char* op : {"<=", ">=", "<>", "=", "<", ">"}) {
-            if (text_.mid(at_).startsWith(QLatin1String(op))) {
+            if (QStringView(text_).sliced(at_).startsWith(QLatin1String(op))) {
                 node->op = QLatin1String(op);
                 at_ += node->op.size();
                 node->literal = Literal();
@@ -229,7 +234,8 @@ private:
 
     bool Keyword(QStringView word) {
         SkipBlanks();
-        if (text_.mid(at_, word.size()).compare(word, Qt::CaseInsensitive) != 0) {
+        if (QStringView(text_).sliced(at_).left(word.size()).compare(word, Qt::CaseInsensitive) !=
+            0) {
             return false;
         }
         const qsizetype after = at_ + word.size();
@@ -241,10 +247,14 @@ private:
     }
 
     static NodePtr Join(RecordFilter::Node::Kind kind, NodePtr left, NodePtr right) {
+        if (left->kind == kind) {
+            left->operands.push_back(std::move(right));
+            return left;
+        }
         auto node = std::make_unique<RecordFilter::Node>();
         node->kind = kind;
-        node->left = std::move(left);
-        node->right = std::move(right);
+        node->operands.push_back(std::move(left));
+        node->operands.push_back(std::move(right));
         return node;
     }
 

@@ -12,12 +12,13 @@
 namespace vevezo {
 
 int RecordTable::FieldIndex(const QString& name) const {
-    for (int i = 0; i < fields.size(); ++i) {
-        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
-            return i;
+    for (; indexedFields_ < fields.size(); ++indexedFields_) {
+        const QString key = fields[indexedFields_].name.toCaseFolded();
+        if (!fieldIndex_.contains(key)) {
+            fieldIndex_.insert(key, static_cast<int>(indexedFields_));
         }
     }
-    return -1;
+    return fieldIndex_.value(name.toCaseFolded(), -1);
 }
 
 void RecordTable::StoreAllColumns() {

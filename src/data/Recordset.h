@@ -2,6 +2,7 @@
 
 #include "data/AdoTypes.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -42,7 +43,8 @@ struct RecordTable {
     // Appends a column, every existing row getting the value made for it.
     void AppendColumn(RecordsetField field, const std::function<QVariant(size_t row)>& value);
 
-    // Column index by name, letter case ignored; -1 when there is none.
+    // Column index by name, letter case ignored (the first of equal names); -1 when there is
+    // none. Columns are only ever appended: each is indexed once, as it is first looked past.
     int FieldIndex(const QString& name) const;
 
 private:
@@ -51,6 +53,8 @@ private:
 
     std::vector<std::vector<QVariant>> columns_;
     size_t rowCount_ = 0;
+    mutable QHash<QString, int> fieldIndex_; // case-folded name -> first column
+    mutable qsizetype indexedFields_ = 0;
 };
 
 // The records of one chapter cell: row numbers in the chapter's table.

@@ -309,3 +309,37 @@ TEST(PacketValues, LookupByRecordAndColumn) {
         EXPECT_EQ(VarTypeOf(value), VarTypeOf(c.value)) << c.record << ' ' << c.column;
     }
 }
+
+TEST(PacketWidth, WideRowsReadAndWriteEveryColumnOnce) {
+    // An old-style packet of many columns, two of them named alike.
+    constexpr int kColumns = 20000;
+    QString fields;
+    QString row;
+    for (int i = 0; i < kColumns; ++i) {
+        fields += QStringLiteral("<Field Name=\"c%1\" Type=\"3\"/>").arg(i);
+        row += QStringLiteral(" c%1=\"%1\"").arg(i);
+    }
+    const QString packet = QStringLiteral("<BVDataPacket><MetaData><Fields>%1</Fields></MetaData>"
+                                          "<RowData><Row%2/></RowData></BVDataPacket>")
+                               .arg(fields, row);
+    RecordsetPtr records = TransXmlToAdo(packet);
+    ASSERT_TRUE(records && records->IsOpen());
+    ASSERT_EQ(records->FieldCount(), kColumns);
+    EXPECT_EQ(records->Value(QStringLiteral("C19999")).toInt(), 19999);
+    const RecordsetPtr again = TransXmlToAdo(TransAdoToXml(records, QString()));
+    ASSERT_TRUE(again && again->IsOpen());
+    EXPECT_EQ(again->FieldCount(), kColumns);
+    EXPECT_EQ(again->Value(kColumns - 1).toInt(), kColumns - 1);
+
+    // Columns of one name fill one attribute, the later value replacing the earlier.
+    auto twice = std::make_shared<Recordset>();
+    twice->AppendField(QStringLiteral("n"), adInteger);
+    twice->AppendField(QStringLiteral("m"), adInteger);
+    twice->AppendField(QStringLiteral("n"), adInteger);
+    twice->Open();
+    twice->AddNew();
+    twice->SetValue(0, 1);
+    twice->SetValue(1, 2);
+    twice->SetValue(2, 3);
+    EXPECT_TRUE(TransAdoToXml(twice, QString()).contains(QStringLiteral("<Row n=\"3\" m=\"2\"/>")));
+}

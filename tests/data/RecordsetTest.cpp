@@ -185,3 +185,24 @@ TEST(RecordsetByHand, FieldsRecordsAndChunks) {
     EXPECT_EQ(rs.Value(1).toByteArray(), QByteArray("abcd"));
     EXPECT_THROW(rs.Value(QStringLiteral("missing")), Error);
 }
+
+TEST(RecordFilterSize, LongChainsOfClausesNeitherRecurseNorCopy) {
+    auto records = std::make_shared<Recordset>();
+    records->AppendField(QStringLiteral("a"), adInteger);
+    records->Open();
+    for (int i = 0; i < 10; ++i) {
+        records->AddNew();
+        records->SetValue(0, i);
+    }
+    // Far more clauses than a stack would take one frame each for.
+    QStringList terms;
+    for (int i = 0; i < 50000; ++i) {
+        terms << QStringLiteral("a = %1").arg(i % 7 == 0 ? 3 : 1000 + i);
+    }
+    records->SetFilter(terms.join(QStringLiteral(" OR ")));
+    EXPECT_EQ(records->RecordCount(), 1);
+    records->SetFilter(terms.join(QStringLiteral(" AND ")));
+    EXPECT_EQ(records->RecordCount(), 0);
+    records->SetFilter(QStringLiteral("(a = 1 OR a = 2) AND (a = 2 OR a = 5) OR a = 9"));
+    EXPECT_EQ(records->RecordCount(), 2);
+}

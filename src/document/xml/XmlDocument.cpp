@@ -1,13 +1,11 @@
 #include "document/xml/XmlDocument.h"
 
 #include "document/xml/TextCodec.h"
+#include "document/xml/WellFormed.h"
 
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstdlib>
-#include <libxml/SAX2.h>
-#include <libxml/parser.h>
-#include <libxml/parserInternals.h>
 #include <new>
 #include <utility>
 #include <vevezo/Automation.h>
@@ -20,42 +18,6 @@ namespace {
 // verbatim comes back as it was.
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
-
-// Whether UTF-8 text is well-formed XML, as libxml2's parser judges it while building nothing:
-// pugixml, which builds the tree, forgives undefined entities, stray "&", repeated attributes,
-// several root elements and text after the root. Any declared encoding is ignored (the text is
-// UTF-8 by now), no network is used and no entity is expanded. Gives the line of the first fault.
-bool IsWellFormed(const char* utf8, size_t size, int& faultLine) {
-    xmlSAXHandler quiet{};
-    quiet.initialized = XML_SAX2_MAGIC;
-    quiet.serror = [](void*, xmlErrorPtr) {};
-    xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&quiet, nullptr, nullptr, 0, nullptr);
-    if (!context) {
-        throw std::bad_alloc();
-    }
-    xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR |
-                                   XML_PARSE_NOWARNING | XML_PARSE_HUGE);
-    xmlSwitchEncoding(context, XML_CHAR_ENCODING_UTF8);
-    // The text goes in pieces, so that the parser holds little of it at a time.
-    constexpr size_t kPiece = 1 << 20;
-    size_t at = 0;
-    while (context->wellFormed && at < size) {
-        const size_t piece = std::min(kPiece, size - at);
-        xmlParseChunk(context, utf8 + at, static_cast<int>(piece), 0);
-        at += piece;
-    }
-    if (context->wellFormed) {
-        xmlParseChunk(context, nullptr, 0, 1);
-    }
-    const bool wellFormed = context->wellFormed != 0 && size > 0;
-    const bool outOfMemory = context->errNo == XML_ERR_NO_MEMORY;
-    faultLine = wellFormed ? 0 : xmlSAX2GetLineNumber(context);
-    xmlFreeParserCtxt(context);
-    if (outOfMemory) {
-        throw std::bad_alloc();
-    }
-    return wellFormed;
-}
 
 // UTF-8 written into a buffer that the document takes over once the text is known to be
 // well-formed: the text is held once, and the tree points into it.

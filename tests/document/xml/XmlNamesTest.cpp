@@ -22,8 +22,12 @@ TEST(XmlNames, NamesThatAreNoXmlNamesAreEncodedReversibly) {
         {"a<b", "a_x003C_b"},
         {"a:b", "a_x003A_b"},
         {"-x", "_x002D_x"},
-        {"a_x0020_b", "a_x005F_x0020_b"},    // a name that looks encoded stays itself
-        {"😀", "😀"},                          // beyond the basic plane, yet a name
+        {"a_x0020_b", "a_x005F_x0020_b"}, // a name that looks encoded stays itself
+        {"😀", "_x0001F600_"},             // beyond the basic plane
+        {"\xe3\x90\x80", "_x3400_"},      // an ideograph later than Unicode 2.0
+        {"a\xe4\xb6\xae", "a_x4DAE_"},
+        {"\xc2\xb7" "a", "_x00B7_a"}, // a name character, but not a first one
+        {"a\xc2\xb7", "a\xc2\xb7"},
         {"\xf3\xb0\x80\x80", "_x000F0000_"}, // U+F0000: beyond the name characters
         {"", ""},
     };
