@@ -10,15 +10,15 @@ bool Parse(QCommandLineParser& parser, const QString& command, const QStringList
            const char* usage) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("vevezo ") + command} + args)) {
-        std::fprintf(stderr, "vevezo %s: %s\nusage: %s\n", qPrintable(command),
-                     qPrintable(parser.errorText()), usage);
+        std::fprintf(stderr, "vevezo %s: %s\nusage: %s\n", VEVEZO_TEXT(command),
+                     VEVEZO_TEXT(parser.errorText()), usage);
         return false;
     }
     return true;
 }
 
 int Fail(const QString& text) {
-    std::fprintf(stderr, "vevezo: %s\n", qPrintable(text));
+    std::fprintf(stderr, "vevezo: %s\n", VEVEZO_TEXT(text));
     return kExitFailed;
 }
 
@@ -34,10 +34,16 @@ bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sourc
     for (const QString& text : parser.values(QStringLiteral("source"))) {
         const qsizetype equals = text.indexOf(u'=');
         if (equals <= 0) {
-            std::fprintf(stderr, "vevezo: --source wants NAME=COMMAND, not %s\n", qPrintable(text));
+            std::fprintf(stderr, "vevezo: --source wants NAME=COMMAND, not %s\n",
+                         VEVEZO_TEXT(text));
             return false;
         }
         sources.append({text.left(equals), text.mid(equals + 1)});
+    }
+    if (sources.isEmpty() && parser.isSet(QStringLiteral("db"))) {
+        std::fprintf(stderr, "vevezo: --db connects the sources of --source NAME=COMMAND; "
+                             "give at least one\n");
+        return false;
     }
     return true;
 }

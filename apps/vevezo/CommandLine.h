@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <vevezo/ReportSet.h>
+#include <vevezo/Runtime.h>
+
+// Text for printf in the locale's encoding, valid until the end of the statement.
+#define VEVEZO_TEXT(text) vevezo::LocalText(text).constData()
 
 namespace vevezo::cli {
 
@@ -22,7 +26,8 @@ int Fail(const QString& text);
 // The --db and --source options of commands that bind database sources.
 void AddSourceOptions(QCommandLineParser& parser);
 // The sources given as --source NAME=COMMAND; false, with a message printed, for one without a
-// name.
+// name and for --db without any source.
+
 bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources);
 
 // A progress bar on standard error when it is a terminal, nothing elsewhere.

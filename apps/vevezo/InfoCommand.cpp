@@ -59,7 +59,7 @@ QJsonObject PageJson(const IRptPage& page) {
 
 void PrintPage(const IRptPage& page) {
     const IRptMargins& m = *page.Margins();
-    std::printf("title:    %s\n", qPrintable(page.Title()));
+    std::printf("title:    %s\n", VEVEZO_TEXT(page.Title()));
     std::printf("paper:    %d x %d (0.1 mm), code %d, %s\n", page.PaperWidth(), page.PaperHeight(),
                 page.PaperConst(), page.Orientation() == poLandscape ? "landscape" : "portrait");
     std::printf("margins:  left %d, top %d, right %d, bottom %d, binding %d on the %s\n",
@@ -72,7 +72,7 @@ void PrintPage(const IRptPage& page) {
     std::printf("elements: %d\n", page.ElementCount());
     for (int i = 0; i < page.ElementCount(); ++i) {
         const IRptElement* e = page.Element(i);
-        std::printf("  %-16s %-9s at (%d, %d) size %d x %d%s%s%s\n", qPrintable(e->Name()),
+        std::printf("  %-16s %-9s at (%d, %d) size %d x %d%s%s%s\n", VEVEZO_TEXT(e->Name()),
                     TypeName(e->ElementType()), e->Left(), e->Top(), e->Width(), e->Height(),
                     e->Align() != alNone ? ", docked " : "",
                     e->Align() != alNone ? DockingName(e->Align()) : "",
@@ -119,13 +119,13 @@ void PrintReportSet(const QJsonObject& set) {
     }
     for (const QJsonValue& value : set["reports"].toArray()) {
         const QJsonObject report = value.toObject();
-        std::printf("report %s (ID %d, tag %d%s)\n", qPrintable(report["name"].toString()),
+        std::printf("report %s (ID %d, tag %d%s)\n", VEVEZO_TEXT(report["name"].toString()),
                     report["id"].toInt(), report["tag"].toInt(),
                     report["default"].toBool() ? ", default" : "");
         for (const QJsonValue& sourceValue : report["sources"].toArray()) {
             const QJsonObject source = sourceValue.toObject();
-            std::printf("  source %-12s %-8s%s", qPrintable(source["name"].toString()),
-                        qPrintable(source["kind"].toString()),
+            std::printf("  source %-12s %-8s%s", VEVEZO_TEXT(source["name"].toString()),
+                        VEVEZO_TEXT(source["kind"].toString()),
                         source["main"].toBool() ? " main" : "");
             if (!source["records"].isNull()) {
                 std::printf(" %lld records", static_cast<long long>(source["records"].toDouble()));
@@ -159,9 +159,11 @@ int Info(const QStringList& args) {
         return Fail(opened.message);
     }
     if (!set.IsSingleDesign()) {
+        // The set is described either way; a source that does not open is its fault.
+        const Result sources = set.OpenSources();
         const QJsonObject description = ReportSetJson(set.Providers());
         json ? Print(description) : PrintReportSet(description);
-        return kExitDone;
+        return sources ? kExitDone : Fail(sources.message);
     }
     const std::unique_ptr<IRptPage> page = CreateReportPage();
     if (!page->LoadDesign(set.Providers().Items(0)->XML())) {

@@ -62,7 +62,7 @@ int Render(const QStringList& args) {
         return Fail(step.message);
     }
     for (const QString& file : written) {
-        std::printf("%s\n", qPrintable(file));
+        std::printf("%s\n", VEVEZO_TEXT(file));
     }
     return kExitDone;
 }

@@ -27,6 +27,10 @@ int Convert(const QStringList& args) {
                                    .arg(files[0]));
     }
     if (step) {
+        // A source that does not open would be written out empty.
+        step = set.OpenSources();
+    }
+    if (step) {
         step = set.Save(files[1]);
     }
     return step ? kExitDone : Fail(step.message);

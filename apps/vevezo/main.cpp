@@ -28,7 +28,7 @@ void Usage() {
 int main(int argc, char** argv) {
     vevezo::PrepareHeadlessRuntime();
     QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args = vevezo::CommandLineArguments(argc, argv).mid(1);
     if (args.isEmpty()) {
         Usage();
         return vevezo::cli::kExitUsage;
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("pack")) {
         return vevezo::cli::Pack(args);
     }
-    std::fprintf(stderr, "vevezo: unknown command '%s'\n", qPrintable(command));
+    std::fprintf(stderr, "vevezo: unknown command '%s'\n", VEVEZO_TEXT(command));
     Usage();
     return vevezo::cli::kExitUsage;
 }

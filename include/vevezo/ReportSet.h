@@ -61,8 +61,12 @@ public:
     // database's own message when a source does not open.
     Result BindSources(const QString& connection, const QList<SourceCommand>& sources);
 
+    // Opens the data sources of every report (and the shared ones); fails with the first that
+    // does not open and its reason.
+    Result OpenSources();
+
     // Makes a page maker for every live report and counts the pages. Fails when a report's
-    // design does not load completely.
+    // design does not load completely or one of its data sources does not open.
     Result MakePages(const Progress& progress = {});
     // The page makers of the last MakePages (none before).
     IRptPageMakers& PageMakers() const;

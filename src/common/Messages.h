@@ -54,6 +54,7 @@ inline constexpr const char* OpenFailedBecause = "打开%1出错：%2";
 // The system's own text for a file that opens as neither a report set nor a design.
 inline constexpr const char* OpenFailed = "打开%1出错，可请检查是否是正确的报表文档文件。";
 inline constexpr const char* DesignNotRead = "报表 %1 的设计未能完整读入：%2";
+inline constexpr const char* SourceWithoutData = "数据源 %1 中没有可读取的数据。";
 inline constexpr const char* NoReports = "报表集中没有报表。";
 
 // Output of pages.

@@ -1,15 +1,17 @@
 #include "data/Connection.h"
 
 #include "common/Error.h"
+#include "common/LocalFileNames.h"
 #include "common/Messages.h"
 #include "data/ConnectionString.h"
 #include "data/Shaper.h"
 #include "data/SqlTable.h"
 
 #include <QAtomicInt>
-#include <QFileInfo>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <sys/stat.h>
 
 namespace vevezo {
 
@@ -41,10 +43,23 @@ QSqlDatabase AddDatabase(const QString& driver, const QString& name) {
 }
 
 void OpenSqlite(QSqlDatabase& db, const QString& path) {
-    if (path != QLatin1String(":memory:") && !QFileInfo(path).isFile()) {
+    if (path == QLatin1String(":memory:")) {
+        db.setDatabaseName(path);
+        return;
+    }
+    const QByteArray local = LocalFileName(path);
+    struct stat info {};
+    if (stat(local.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
         CannotConnect(QString::fromUtf8(msg::NoSuchFile).arg(path));
     }
-    db.setDatabaseName(path);
+    if (local == QFile::encodeName(path)) {
+        db.setDatabaseName(path);
+        return;
+    }
+    // The driver hands names to SQLite as UTF-8; a name in the locale's encoding goes as a URI
+    // whose bytes are percent-encoded.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(local.toPercentEncoding("/")));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/PacketIndex.h"
 #include "data/RptDSOs.h"
 #include "data/SumListsProducer.h"
+#include "data/SystemSource.h"
 #include "document/xml/XmlNames.h"
 
 #include <cstring>
@@ -67,7 +68,10 @@ void TRptDSO::Open() {
     parsed_ = false;
     switch (type) {
     case rptDSUnknown:
-        if (OpenXml()) {
+        // Nothing to read, such as a stored item whose content was no data.
+        if (source_.trimmed().isEmpty()) {
+            lastError_ = QString::fromUtf8(msg::SourceWithoutData).arg(ShownName());
+        } else if (OpenXml()) {
             dataType_ = rptDSxml;
         } else if (OpenDatabase()) {
             dataType_ = rptDSdb;
@@ -91,7 +95,18 @@ void TRptDSO::Open() {
 }
 
 QString TRptDSO::ShownName() const {
-    return dataName_.isEmpty() ? givenName_ : dataName_;
+    if (!dataName_.isEmpty() || !givenName_.isEmpty()) {
+        return dataName_.isEmpty() ? givenName_ : dataName_;
+    }
+    int place = 0;
+    for (int i = 0; owner_ && i < owner_->Count(); ++i) {
+        const TRptDSO* source = owner_->Items(i);
+        place += source->DataName() != QLatin1String(kSystemSourceName) ? 1 : 0;
+        if (source == this) {
+            return QStringLiteral("#%1").arg(place);
+        }
+    }
+    return {};
 }
 
 bool TRptDSO::OpenXml() {

@@ -75,9 +75,11 @@ public:
     // The collection that made the source.
     TRptDSOs* Owner() const { return owner_; }
 
-private:
-    // The name messages call the source by.
+    // The name messages call the source by; one without a name is called by its place among
+    // the collection's sources other than System ("#1").
     QString ShownName() const;
+
+private:
     void Close(bool releaseFields);
     bool OpenXml();
     bool OpenPacket();

@@ -32,6 +32,37 @@ void GiveSources(TRptDoc& provider) {
     }
 }
 
+// Opens each source of the collection; the first that does not open, with its reason.
+Result OpenEach(TRptDSOs* sources) {
+    for (int i = 0; sources && i < sources->Count(); ++i) {
+        TRptDSO* source = sources->Items(i);
+        source->Open();
+        if (!source->Parsed()) {
+            const QString name = source->DataName().isEmpty() ? QStringLiteral("#%1").arg(i + 1)
+                                                              : source->DataName();
+            const QString reason =
+                source->LastError().isEmpty()
+                    ? QString::fromUtf8(msg::SourceWithoutData).arg(source->ShownName())
+                    : source->LastError();
+            return Result::Failure(
+                QString::fromUtf8(msg::SourceNotOpened).arg(source->ShownName(), reason));
+        }
+    }
+    return {};
+}
+
+Result OpenSourcesOf(const TRptDocs& providers, const QList<TRptDoc*>& reports) {
+    if (providers.SingleDataSources()) {
+        return OpenEach(providers.DataSources());
+    }
+    for (TRptDoc* report : reports) {
+        if (Result opened = OpenEach(report->DataSources()); !opened) {
+            return opened;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 struct ReportSet::State {
@@ -147,11 +178,25 @@ Result ReportSet::BindSources(const QString& connection, const QList<SourceComma
     });
 }
 
+Result ReportSet::OpenSources() {
+    return Guarded([&] {
+        const TRptDocs& providers = *state_->providers;
+        QList<TRptDoc*> all;
+        for (int i = 0; i < providers.Count(); ++i) {
+            all << providers.Items(i);
+        }
+        return OpenSourcesOf(providers, all);
+    });
+}
+
 Result ReportSet::MakePages(const Progress& progress) {
     return Guarded([&] {
         state_->makers = std::make_unique<TRptEMFMakers>();
         state_->pagesMade = false;
         const QList<TRptDoc*> live = ListLiveProviders(*state_->providers);
+        if (Result opened = OpenSourcesOf(*state_->providers, live); !opened) {
+            return opened;
+        }
         for (qsizetype i = 0; i < live.size(); ++i) {
             GiveSources(*live[i]);
             TRptEMFMaker* maker = state_->makers->Add();

@@ -1,3 +1,5 @@
+#include "common/LocalFileNames.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <cerrno>
@@ -18,6 +20,18 @@ void PrepareHeadlessRuntime() {
             qputenv("XDG_RUNTIME_DIR", dir);
         }
     }
+}
+
+QStringList CommandLineArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << FileNameFromLocal(argv[i]);
+    }
+    return arguments;
+}
+
+QByteArray LocalText(const QString& text) {
+    return LocalFileName(text);
 }
 
 } // namespace vevezo

@@ -3,7 +3,7 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
-#include "pages/StagedFiles.h"
+#include "common/StagedFiles.h"
 
 #include <QFileInfo>
 #include <QImage>

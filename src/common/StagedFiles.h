@@ -2,14 +2,13 @@
 
 #include <QString>
 #include <QStringList>
-#include <utility>
 #include <vector>
 
 namespace vevezo {
 
 // Output files written under temporary names beside their final ones and put in place together
 // once all are complete. Until then the files they replace stay as they were; whatever was not
-// put in place is removed when the set goes.
+// put in place is removed when the set goes. Final names may be in the locale's encoding.
 class StagedFiles {
 public:
     StagedFiles() = default;
@@ -17,15 +16,21 @@ public:
     StagedFiles& operator=(const StagedFiles&) = delete;
     ~StagedFiles();
 
-    // A fresh temporary path to write the file of this final name to. Throws Error when the
-    // folder cannot take it.
+    // A fresh temporary file for the file of this final name, with the permissions the final
+    // file has (or a new file would get); the name under which Qt writes it. Throws Error when
+    // the folder cannot take it.
     QString Stage(const QString& finalName);
     // Moves every staged file to its final name (replacing what is there); throws Error, with
     // the final name, when one cannot be moved.
     QStringList Commit();
 
 private:
-    std::vector<std::pair<QString, QString>> staged_; // temporary and final name
+    struct Staged {
+        QByteArray temporary; // as the system names it
+        QString final;
+        int descriptor;
+    };
+    std::vector<Staged> staged_;
 };
 
 } // namespace vevezo
