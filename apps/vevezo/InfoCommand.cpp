@@ -159,11 +159,15 @@ int Info(const QStringList& args) {
         return Fail(opened.message);
     }
     if (!set.IsSingleDesign()) {
-        // The set is described either way; a source that does not open is its fault.
-        const Result sources = set.OpenSources();
+        // The set is described either way; a design that does not load or a source that does
+        // not open is its fault.
+        Result checked = set.LoadDesigns();
+        if (checked) {
+            checked = set.OpenSources();
+        }
         const QJsonObject description = ReportSetJson(set.Providers());
         json ? Print(description) : PrintReportSet(description);
-        return sources ? kExitDone : Fail(sources.message);
+        return checked ? kExitDone : Fail(checked.message);
     }
     const std::unique_ptr<IRptPage> page = CreateReportPage();
     if (!page->LoadDesign(set.Providers().Items(0)->XML())) {

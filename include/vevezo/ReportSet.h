@@ -64,6 +64,8 @@ public:
     // Opens the data sources of every report (and the shared ones); fails with the first that
     // does not open and its reason.
     Result OpenSources();
+    // Loads the design of every report; fails with the first that does not load completely.
+    Result LoadDesigns() const;
 
     // Makes a page maker for every live report and counts the pages. Fails when a report's
     // design does not load completely or one of its data sources does not open.

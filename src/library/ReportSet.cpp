@@ -189,6 +189,20 @@ Result ReportSet::OpenSources() {
     });
 }
 
+Result ReportSet::LoadDesigns() const {
+    return Guarded([&] {
+        const TRptDocs& providers = *state_->providers;
+        for (int i = 0; i < providers.Count(); ++i) {
+            TRptDesigner page;
+            if (!page.LoadDesign(providers.Items(i)->XML())) {
+                return Result::Failure(QString::fromUtf8(msg::DesignNotRead)
+                                           .arg(providers.Items(i)->Name(), page.LastError()));
+            }
+        }
+        return Result();
+    });
+}
+
 Result ReportSet::MakePages(const Progress& progress) {
     return Guarded([&] {
         state_->makers = std::make_unique<TRptEMFMakers>();

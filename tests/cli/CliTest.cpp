@@ -1,0 +1,245 @@
+// Every command of the command line, given the mistakes users make and files that are not what
+// they seem: each must say what is wrong, exit non-zero and leave no output behind.
+#include "CliRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kExamples = QStringLiteral(VEVEZO_EXAMPLES);
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// One report of orders, its customer bound to source Orders.
+const char* const kOrderDesign =
+    "<BVReport Title=\"订单\" PaperWidth=\"1000\" PaperHeight=\"500\">"
+    "<div ID=\"Customer\" Left=\"10\" Top=\"10\" Width=\"300\" Height=\"30\" DataType=\"1\" "
+    "DataSource=\"Orders\" DataField=\"Orders.customer\"/></BVReport>";
+
+// A report set of one report `design` with the given own sources.
+QByteArray SetOf(const char* design, const char* sources = "") {
+    return Gb("<BVReports url=\"http://www.vevezo.org/\"><Item Name=\"r\">") + Gb(design) +
+           Gb(sources) + "</Item></BVReports>";
+}
+
+struct Cli : ::testing::Test {
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::copy(kExamples + QStringLiteral("/sales.rpp"), Path("set.rpp")));
+        QFile office(kExamples + QStringLiteral("/office.zrp"));
+        ASSERT_TRUE(office.open(QIODevice::ReadOnly));
+        const struct {
+            const char* name;
+            QByteArray bytes;
+        } files[] = {
+            {"design.xml", Gb(kOrderDesign)},
+            {"junk.xml", "<Junk/>"},
+            {"picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+            {"truncated.zrp", office.read(600)},
+            // A report whose own source holds text where its data should be.
+            {"badsource.rpp",
+             SetOf(kOrderDesign, "<DataSources><Item DataType=\"1\">orders.xml</Item>"
+                                 "</DataSources>")},
+            // Shared sources and no report.
+            {"noreports.rpp", Gb("<BVReports url=\"http://www.vevezo.org/\"><DataSources>"
+                                 "<Item DataType=\"1\"><A/></Item></DataSources></BVReports>")},
+            // A design whose paper width does not fit any integer field.
+            {"wide.rpp", SetOf("<BVReport PaperWidth=\"99999999999\" PaperHeight=\"500\">"
+                               "<div ID=\"a\">x</div></BVReport>")},
+        };
+        for (const auto& file : files) {
+            ASSERT_TRUE(WriteBytes(QFile::encodeName(Path(file.name)), file.bytes)) << file.name;
+        }
+        ASSERT_TRUE(MakeOrders(Path("orders.db")));
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    bool Exists(const char* name) const { return QFile::exists(Path(name)); }
+
+    CliResult Run(const QStringList& args) const {
+        QList<QByteArray> bytes;
+        for (const QString& arg : args) {
+            bytes << arg.toUtf8();
+        }
+        return RunCli(dir.path(), bytes);
+    }
+};
+
+QStringList Words(const char* line) {
+    return QString::fromUtf8(line).split(u'|');
+}
+
+struct Refusal {
+    const char* what;
+    const char* args; // separated by "|"
+    int exit;
+    const char* message; // in standard error
+    const char* output;  // a file that must not appear
+    bool silent = true;  // nothing on standard output (info describes what it could read)
+};
+
+void ExpectRefused(const Cli& cli, const Refusal& c) {
+    const CliResult run = cli.Run(Words(c.args));
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_EQ(run.exit, c.exit) << c.what << ": " << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(c.message))) << c.what << ": " << err.toStdString();
+    EXPECT_EQ(run.out.isEmpty(), c.silent) << c.what << ": " << run.out.toStdString();
+    if (c.output) {
+        EXPECT_FALSE(cli.Exists(c.output)) << c.what;
+    }
+}
+
+} // namespace
+
+TEST_F(Cli, EveryCommandRefusesAMissingFile) {
+    const Refusal cases[] = {
+        {"info", "info|missing.rpp", kFailed, "不能读取文件 \"missing.rpp\"", nullptr},
+        {"convert", "convert|missing.rpp|out.zrp", kFailed, "不能读取文件 \"missing.rpp\"",
+         "out.zrp"},
+        {"pack", "pack|-o|out.rpp|missing.xml", kFailed, "不能读取文件 \"missing.xml\"", "out.rpp"},
+        {"render", "render|missing.rpp|-o|out.pdf", kFailed, "不能读取文件 \"missing.rpp\"",
+         "out.pdf"},
+        {"render to a missing folder", "render|set.rpp|-o|none/out.pdf", kFailed,
+         "不能写入文件 \"none/out.pdf\"", nullptr},
+        {"a database that is not there",
+         "render|design.xml|-o|out.pdf|--db|missing.db|--source|"
+         "Orders=select * from orders",
+         kFailed, "文件 \"missing.db\" 不存在", "out.pdf"},
+    };
+    for (const Refusal& c : cases) {
+        ExpectRefused(*this, c);
+    }
+}
+
+TEST_F(Cli, EveryCommandRefusesAFileOfTheWrongKind) {
+    const Refusal cases[] = {
+        {"info of XML", "info|junk.xml", kFailed, "内容不是报表集", nullptr},
+        {"info of a picture", "info|picture.png", kFailed, "picture.png", nullptr},
+        {"convert", "convert|junk.xml|out.rpp", kFailed, "内容不是报表集", "out.rpp"},
+        {"convert of a design", "convert|design.xml|out.rpp", kFailed,
+         "is a report design, not a report set", "out.rpp"},
+        {"pack", "pack|-o|out.rpp|junk.xml", kFailed, "junk.xml", "out.rpp"},
+        {"pack of a set", "pack|-o|out.rpp|set.rpp", kFailed, "set.rpp", "out.rpp"},
+        {"render", "render|picture.png|-o|out.pdf", kFailed, "picture.png", "out.pdf"},
+        {"render to an unknown form", "render|set.rpp|-o|out.doc", kFailed, "out.doc", "out.doc"},
+        {"a truncated compressed set", "info|truncated.zrp", kFailed,
+         "压缩的报表内容不完整或已损坏", nullptr},
+        {"an endless device", "info|/dev/zero", kFailed, "超过了 536870912 字节的上限", nullptr},
+    };
+    for (const Refusal& c : cases) {
+        ExpectRefused(*this, c);
+    }
+}
+
+TEST_F(Cli, EmptyPageRangesAreRefusedInEveryOutputForm) {
+    const Refusal cases[] = {
+        {"pdf", "render|set.rpp|-o|out.pdf|--pages|9", kFailed,
+         "页码范围 \"9\" 中没有页（共 5 页）", "out.pdf"},
+        {"png", "render|set.rpp|-o|out.png|--pages|6-9", kFailed, "中没有页（共 5 页）", "out.png"},
+        {"svg", "render|set.rpp|-o|out.svg|--pages|9", kFailed, "中没有页", "out.svg"},
+        {"backwards", "render|set.rpp|-o|out.pdf|--pages|3-2", kFailed, "页码范围 \"3-2\" 有误",
+         "out.pdf"},
+        {"page 0", "render|set.rpp|-o|out.pdf|--pages|0", kFailed, "有误", "out.pdf"},
+        // The commands without pages do not take the option.
+        {"info", "info|set.rpp|--pages|9", kUsage, "pages", nullptr},
+        {"convert", "convert|set.rpp|out.zrp|--pages|9", kUsage, "pages", "out.zrp"},
+        {"pack", "pack|-o|out.rpp|design.xml|--pages|9", kUsage, "pages", "out.rpp"},
+    };
+    for (const Refusal& c : cases) {
+        ExpectRefused(*this, c);
+    }
+}
+
+TEST_F(Cli, EveryCommandRefusesASourceThatDoesNotOpen) {
+    const Refusal cases[] = {
+        {"info", "info|badsource.rpp", kFailed, "数据源 #1 未能打开", nullptr, false},
+        {"convert", "convert|badsource.rpp|out.zrp", kFailed, "数据源 #1 未能打开", "out.zrp"},
+        {"render", "render|badsource.rpp|-o|out.pdf", kFailed, "数据源 #1 未能打开", "out.pdf"},
+        {"pack", "pack|-o|out.rpp|--db|orders.db|--source|Orders=select * from nosuch|design.xml",
+         kFailed, "数据源 Orders 未能打开：执行命令失败", "out.rpp"},
+        {"render with a command",
+         "render|design.xml|-o|out.pdf|--db|orders.db|--source|"
+         "Orders=select * from nosuch",
+         kFailed, "no such table", "out.pdf"},
+        {"a source without its name", "render|design.xml|-o|out.pdf|--db|orders.db|--source|=x",
+         kUsage, "--source wants NAME=COMMAND", "out.pdf"},
+        {"a connection without sources", "render|set.rpp|-o|out.pdf|--db|orders.db", kUsage,
+         "give at least one", "out.pdf"},
+    };
+    for (const Refusal& c : cases) {
+        ExpectRefused(*this, c);
+    }
+}
+
+TEST_F(Cli, SetsThatWouldGiveNothingOrLoseDataAreRefused) {
+    const Refusal cases[] = {
+        {"a set without reports", "convert|noreports.rpp|out.rpp", kFailed, "报表集中没有报表",
+         "out.rpp"},
+        {"a design in a set that does not load", "render|wide.rpp|-o|out.pdf", kFailed,
+         "报表 r 的设计未能完整读入：\"99999999999\"", "out.pdf"},
+        {"the same told by info", "info|wide.rpp", kFailed, "\"99999999999\"", nullptr, false},
+        {"a resolution of 0", "render|set.rpp|-o|out.png|--dpi|0", kUsage, "--dpi", "out.png"},
+        {"a resolution beyond the range", "render|set.rpp|-o|out.png|--dpi|100000", kFailed,
+         "\"100000\" 超出了 1 到 9600 的范围", "out.png"},
+        {"no command", "", kUsage, "usage: vevezo <command>", nullptr},
+        {"an unknown command", "print|set.rpp", kUsage, "unknown command 'print'", nullptr},
+        {"render without output", "render|set.rpp", kUsage, "usage: vevezo render", nullptr},
+    };
+    for (const Refusal& c : cases) {
+        ExpectRefused(*this, c);
+    }
+}
+
+TEST_F(Cli, EveryCommandDoesItsWorkAndSaysWhatItWrote) {
+    const struct {
+        const char* args;
+        const char* out; // in standard output
+        const char* file;
+    } cases[] = {
+        {"info|set.rpp", "report ", nullptr},
+        {"info|design.xml|--json", "\"title\": \"订单\"", nullptr},
+        {"convert|set.rpp|out.zrp", "", "out.zrp"},
+        {"pack|-o|out.rpp|--db|orders.db|--source|Orders=select * from orders|design.xml", "",
+         "out.rpp"},
+        {"render|set.rpp|-o|out.pdf|--pages|2-3", "out.pdf", "out.pdf"},
+        {"render|set.rpp|-o|page.png|--pages|2-3|--dpi|30", "page-2.png", "page-1.png"},
+    };
+    for (const auto& c : cases) {
+        const CliResult run = Run(Words(c.args));
+        EXPECT_EQ(run.exit, kDone) << c.args << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.out)) << c.args << ": " << run.out.toStdString();
+        if (c.file) {
+            EXPECT_TRUE(Exists(c.file)) << c.args;
+        }
+    }
+    // The packed set holds the database's records.
+    const CliResult info = Run({QStringLiteral("info"), QStringLiteral("out.rpp")});
+    EXPECT_TRUE(info.out.contains("2 records")) << info.out.toStdString();
+}
+
+TEST_F(Cli, AReportWithoutSourcesShowsTheSystemSource) {
+    ASSERT_TRUE(WriteBytes(QFile::encodeName(Path("pages.xml")),
+                           Gb("<BVReport PaperWidth=\"1000\" PaperHeight=\"500\"><div ID=\"P\" "
+                              "Left=\"10\" Top=\"10\" Width=\"300\" Height=\"30\" DataType=\"1\" "
+                              "DataSource=\"System\" DataField=\"System.Page\" FormatType=\"2\" "
+                              "Format=\"第 # 页\"/></BVReport>")));
+    ASSERT_EQ(Run(Words("pack|-o|pages.rpp|pages.xml")).exit, kDone);
+    for (const char* file : {"pages.xml", "pages.rpp"}) {
+        const CliResult run = Run({QStringLiteral("render"), QString::fromUtf8(file),
+                                   QStringLiteral("-o"), QStringLiteral("pages.pdf")});
+        ASSERT_EQ(run.exit, kDone) << file << ": " << run.err.toStdString();
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"), {Path("pages.pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(extract.waitForFinished(20000)) << "pdftotext is installed by scripts/setup";
+        EXPECT_TRUE(
+            QString::fromUtf8(extract.readAllStandardOutput()).contains(QStringLiteral("第 1 页")))
+            << file;
+    }
+}
