@@ -4,6 +4,7 @@
 #include "common/LocalFileNames.h"
 #include "common/Messages.h"
 
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -14,15 +15,31 @@ namespace vevezo {
 
 namespace {
 
-// The permissions of the file being replaced, or those a new file gets under the umask.
+// The process's file-creation mask, read where the system shows it: setting it to read it
+// back would change it for a moment under every other thread.
+mode_t CreationMask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok) {
+                    return static_cast<mode_t>(mask);
+                }
+            }
+        }
+    }
+    return 022;
+}
+
+// The permissions of the file being replaced, or those a new file gets under the mask.
 mode_t FinalMode(const QByteArray& final) {
     struct stat info {};
     if (stat(final.constData(), &info) == 0) {
         return info.st_mode & 07777;
     }
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~CreationMask();
 }
 
 } // namespace
