@@ -243,3 +243,43 @@ TEST_F(Cli, AReportWithoutSourcesShowsTheSystemSource) {
             << file;
     }
 }
+
+TEST_F(Cli, ExtremeGeometryRendersWithinBoundsAndHugePagesOnlyAsVectors) {
+    const struct {
+        const char* name;
+        const char* design;
+    } designs[] = {
+        {"extreme.xml",
+         "<BVReport PaperWidth=\"2100\" PaperHeight=\"2970\"><div ID=\"a\" Left=\"2147483647\" "
+         "Top=\"-2147483648\" Width=\"-2147483648\" Height=\"2147483647\" Border=\"2147483647\" "
+         "Padding=\"-2147483648\"><Font AbsoluteSize=\"-2147483648\"/>x</div><div ID=\"b\" "
+         "Left=\"10\" Top=\"10\" Width=\"2147483647\" Height=\"2147483647\" "
+         "Padding=\"2147483647\">y</div><div ID=\"c\" AlignPos=\"1\" Height=\"2147483647\"/>"
+         "<div ID=\"d\" AlignPos=\"1\" Height=\"2147483647\"/><div ID=\"e\" AlignPos=\"3\" "
+         "Width=\"-1\"/></BVReport>"},
+        {"huge.xml", "<BVReport PaperWidth=\"100000\" PaperHeight=\"100000\"><div ID=\"a\">x</div>"
+                     "</BVReport>"},
+        {"tall.xml", "<BVReport PaperWidth=\"2100\" PaperHeight=\"2147483647\"/>"},
+    };
+    for (const auto& design : designs) {
+        ASSERT_TRUE(WriteBytes(QFile::encodeName(Path(design.name)), Gb(design.design)));
+    }
+    const struct {
+        const char* args;
+        int exit;
+        const char* message;
+    } cases[] = {
+        {"render|extreme.xml|-o|out.pdf", kDone, ""},
+        {"render|extreme.xml|-o|out.png|--dpi|20", kDone, ""},
+        {"render|huge.xml|-o|out.png", kFailed, "第 1 页在 96 dpi 下有 37795 × 37795 像素，超过了"},
+        {"render|huge.xml|-o|out.svg", kDone, ""},
+        {"render|tall.xml|-o|out.png", kFailed, "× 377953 像素"},
+        {"render|tall.xml|-o|out.pdf", kDone, ""},
+    };
+    for (const auto& c : cases) {
+        const CliResult run = Run(Words(c.args));
+        EXPECT_EQ(run.exit, c.exit) << c.args << ": " << run.err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.message)))
+            << c.args << ": " << run.err.toStdString();
+    }
+}
