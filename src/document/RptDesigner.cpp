@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vevezo {
 
@@ -75,13 +76,24 @@ void TRptDesigner::AlignElements() {
         std::stable_sort(list.begin(), list.end(), before);
         return list;
     };
-    const auto byTop = [](TRptElement* a, TRptElement* b) { return a->Top() < b->Top(); };
-    const auto byBottom = [](TRptElement* a, TRptElement* b) {
-        return a->Top() + a->Height() > b->Top() + b->Height();
+    // Docked elements go in the order of their near edge, and of their far edge where those
+    // meet: an empty element laid before another shares its near edge, and must stay before it
+    // when the design is read again.
+    const auto byTop = [](TRptElement* a, TRptElement* b) {
+        return std::pair(a->Top(), qint64(a->Top()) + a->Height()) <
+               std::pair(b->Top(), qint64(b->Top()) + b->Height());
     };
-    const auto byLeft = [](TRptElement* a, TRptElement* b) { return a->Left() < b->Left(); };
+    const auto byBottom = [](TRptElement* a, TRptElement* b) {
+        return std::pair(qint64(a->Top()) + a->Height(), a->Top()) >
+               std::pair(qint64(b->Top()) + b->Height(), b->Top());
+    };
+    const auto byLeft = [](TRptElement* a, TRptElement* b) {
+        return std::pair(a->Left(), qint64(a->Left()) + a->Width()) <
+               std::pair(b->Left(), qint64(b->Left()) + b->Width());
+    };
     const auto byRight = [](TRptElement* a, TRptElement* b) {
-        return a->Left() + a->Width() > b->Left() + b->Width();
+        return std::pair(qint64(a->Left()) + a->Width(), a->Left()) >
+               std::pair(qint64(b->Left()) + b->Width(), b->Left());
     };
 
     for (TRptElement* e : docked(alTop, byTop)) {

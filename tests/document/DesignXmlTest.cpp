@@ -414,6 +414,32 @@ TEST_F(Design, ExtremeGeometryIsClampedAndStableThroughSaveAndLoad) {
     EXPECT_EQ(after, before); // the left-docked pair keeps its order
 }
 
+TEST_F(Design, DockedEmptyElementsKeepTheirPlaceThroughSaveAndLoad) {
+    // An empty element docked before another shares its near edge; read again, it must still
+    // come first (found by fuzzing: the pair swapped on every save and load).
+    const struct {
+        int align;
+        const char* far; // puts the sized element after the empty one
+        const char* empty;
+    } cases[] = {
+        {1, "Top=\"5000\"", "Height=\"0\""},
+        {2, "Top=\"-5000\"", "Height=\"0\""},
+        {3, "Left=\"5000\"", "Width=\"0\""},
+        {4, "Left=\"-5000\"", "Width=\"0\""},
+    };
+    for (const auto& c : cases) {
+        Load(QStringLiteral("<div ID=\"Sized\" AlignPos=\"%1\" %2/><div ID=\"Empty\" "
+                            "AlignPos=\"%1\" %3/>")
+                 .arg(c.align)
+                 .arg(QLatin1String(c.far), QLatin1String(c.empty)));
+        const QString written = page.GetDesignXML();
+        TRptDesigner again;
+        ASSERT_TRUE(again.LoadDesignXML(written)) << c.align;
+        EXPECT_EQ(again.GetDesignXML(), written) << c.align;
+        EXPECT_EQ(again.Elements()[0]->Bounds(), page.Elements()[0]->Bounds()) << c.align;
+    }
+}
+
 TEST(PaperBounds, PaperBeyondItsBoundIsTakenAsTheBound) {
     TRptDesigner page;
     ASSERT_TRUE(page.LoadDesignXML(
