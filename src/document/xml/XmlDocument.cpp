@@ -123,6 +123,58 @@ public:
     QByteArray bytes;
 };
 
+// The end of the markup that starts at `at` (a "<"): comments, CDATA and instructions run to
+// their closing words, tags to the first ">" outside a quoted attribute value.
+qsizetype MarkupEnd(const QByteArray& xml, qsizetype at) {
+    const QByteArrayView rest = QByteArrayView(xml).sliced(at);
+    for (const auto& [open, close] :
+         {std::pair("<!--", "-->"), std::pair("<![CDATA[", "]]>"), std::pair("<?", "?>")}) {
+        if (rest.startsWith(open)) {
+            const qsizetype end = xml.indexOf(close, at + qstrlen(open));
+            return end < 0 ? xml.size() : end + qstrlen(close);
+        }
+    }
+    bool quoted = false;
+    for (qsizetype i = at + 1; i < xml.size(); ++i) {
+        if (xml[i] == '"') {
+            quoted = !quoted;
+        } else if (xml[i] == '>' && !quoted) {
+            return i + 1;
+        }
+    }
+    return xml.size();
+}
+
+// pugixml writes a carriage return of text as it is, which every reader takes as a line end;
+// text keeps it only as a character reference. (Attribute values are escaped already, and the
+// other markup cannot hold one: readers make every carriage return there a line end.)
+QByteArray EscapeTextCarriageReturns(const QByteArray& xml) {
+    if (!xml.contains('\r')) {
+        return xml;
+    }
+    QByteArray out;
+    out.reserve(xml.size() + 64);
+    for (qsizetype at = 0; at < xml.size();) {
+        if (xml[at] == '<') {
+            const qsizetype end = MarkupEnd(xml, at);
+            out.append(QByteArrayView(xml).sliced(at, end - at));
+            at = end;
+            continue;
+        }
+        qsizetype next = at;
+        while (next < xml.size() && xml[next] != '<' && xml[next] != '\r') {
+            ++next;
+        }
+        out.append(QByteArrayView(xml).sliced(at, next - at));
+        if (next < xml.size() && xml[next] == '\r') {
+            out.append("&#13;");
+            ++next;
+        }
+        at = next;
+    }
+    return out;
+}
+
 } // namespace
 
 bool Document::LoadXML(const QString& text) {
@@ -261,7 +313,7 @@ void SetText(Node node, const QString& text) {
 QString Serialize(Node node) {
     StringWriter writer;
     node.print(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return QString::fromUtf8(writer.bytes);
+    return QString::fromUtf8(EscapeTextCarriageReturns(writer.bytes));
 }
 
 std::vector<Node> ChildElements(Node node) {

@@ -33,6 +33,23 @@ TEST(XmlDocument, ParsingKeepsWhiteSpaceAndSerialisesWithoutDeclaration) {
     EXPECT_EQ(Text(root), QStringLiteral("    two  words \n"));
 }
 
+TEST(XmlDocument, CarriageReturnsOfTextAndValuesSurviveWritingAndReading) {
+    // A reader takes a carriage return written as it is for a line end; only references keep it.
+    Document doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral(
+        "<a v=\"x&#13;y\" w=\"p>q\"><!-- c\r\nd --><b>one&#13;two&#13;&#10;three</b><?pi a>b?>"
+        "<![CDATA[<&>]]>end&#13;</a>")));
+    const QString written = Serialize(doc.Root());
+    EXPECT_FALSE(written.contains(u'\r')) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("<!-- c\nd --><b>one&#13;two&#13;\nthree</b>")))
+        << written.toStdString();
+    Document again;
+    ASSERT_TRUE(again.LoadXML(written));
+    EXPECT_EQ(Text(Child(again.Root(), "b")), QStringLiteral("one\rtwo\r\nthree"));
+    EXPECT_EQ(AttrOr(again.Root(), "v"), QStringLiteral("x\ry"));
+    EXPECT_EQ(Serialize(again.Root()), written);
+}
+
 TEST(XmlDocument, MalformedTextFailsWithoutError) {
     Document doc;
     EXPECT_FALSE(doc.LoadXML(QStringLiteral("<a><b></a>")));
