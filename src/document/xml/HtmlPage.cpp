@@ -87,7 +87,7 @@ QString BuildHtmlPage(const QString& contentText, bool forMail) {
     xml::SetAttr(param, "NAME", reportset::kContentParamName);
     xml::SetAttr(param, "VALUE", contentText);
     AppendLineBreak(object);
-    return QLatin1String(kDocType) + QLatin1String(kLineBreak) + xml::Serialize(html);
+    return QLatin1String(kDocType) + QLatin1String(kLineBreak) + xml::SerializeHtml(html);
 }
 
 std::optional<QString> HtmlPageContent(const QString& pageText) {

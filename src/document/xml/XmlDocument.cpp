@@ -310,10 +310,22 @@ void SetText(Node node, const QString& text) {
     }
 }
 
-QString Serialize(Node node) {
+namespace {
+
+QByteArray Markup(Node node) {
     StringWriter writer;
     node.print(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return QString::fromUtf8(EscapeTextCarriageReturns(writer.bytes));
+    return writer.bytes;
+}
+
+} // namespace
+
+QString Serialize(Node node) {
+    return QString::fromUtf8(EscapeTextCarriageReturns(Markup(node)));
+}
+
+QString SerializeHtml(Node node) {
+    return QString::fromUtf8(Markup(node));
 }
 
 std::vector<Node> ChildElements(Node node) {

@@ -69,8 +69,11 @@ QString NodeName(Node node);
 QString Text(Node node);
 // Replaces the node's content by one text node.
 void SetText(Node node, const QString& text);
-// The markup of the node and its subtree: no declaration, no indentation.
+// The markup of the node and its subtree: no declaration, no indentation. A carriage return in
+// text is written as a character reference, so that the markup reads back the same.
 QString Serialize(Node node);
+// The same with text written as it is: for HTML pages, whose line breaks are "\r\n".
+QString SerializeHtml(Node node);
 
 // --- lookups ---------------------------------------------------------------------------------
 // Element children in document order.
