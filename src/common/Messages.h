@@ -48,6 +48,7 @@ inline constexpr const char* SourceNotOpened = "数据源 %1 未能打开：%2";
 // Report designs and report set files and their compressed forms.
 inline constexpr const char* NotADesign = "内容不是报表设计（BVReport）。";
 inline constexpr const char* NotAReportSet = "内容不是报表集（BVReports）。";
+inline constexpr const char* TooManyColumns = "表格有 %1 列，超过了 %2 列的上限。";
 inline constexpr const char* TooManyElements = "报表设计有 %1 个元素，超过了 %2 个的上限。";
 inline constexpr const char* NotWellFormedXml = "内容不是格式正确的 XML（第 %1 行）。";
 inline constexpr const char* OpenFailedBecause = "打开%1出错：%2";

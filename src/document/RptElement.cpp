@@ -15,9 +15,10 @@ void TRptElement::SetBounds(const QRect& bounds) {
 }
 
 void TRptElement::SetGeometry(qint64 left, qint64 top, qint64 width, qint64 height) {
-    const QRect bounded(Clamped(left, -kMaxDesignPixels, kMaxDesignPixels),
-                        Clamped(top, -kMaxDesignPixels, kMaxDesignPixels),
-                        Clamped(width, 0, kMaxDesignPixels), Clamped(height, 0, kMaxDesignPixels));
+    const QRect bounded = ResizedBounds(
+        bounds_, QRect(Clamped(left, -kMaxDesignPixels, kMaxDesignPixels),
+                       Clamped(top, -kMaxDesignPixels, kMaxDesignPixels),
+                       Clamped(width, 0, kMaxDesignPixels), Clamped(height, 0, kMaxDesignPixels)));
     if (bounded == bounds_) {
         return;
     }

@@ -60,6 +60,9 @@ public:
     void SetAlign(int align) override;
 
 protected:
+    // The bounds an element takes when asked for `wanted` (already within the design bounds)
+    // while it has `old`; elements whose content fixes their size adjust them here.
+    virtual QRect ResizedBounds(const QRect& /*old*/, const QRect& wanted) { return wanted; }
     // Marks the page's design changed.
     void MarkDirty();
     // Writes ID, Left, Top, Width, Height and AlignPos (when docked).

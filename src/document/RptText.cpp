@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/Units.h"
 #include "data/XmlCons.h"
+#include "document/FrameXml.h"
 #include "document/RptDesigner.h"
 
 namespace vevezo {
@@ -68,19 +69,8 @@ void TRptText::SetDataType(int value) {
 
 void TRptText::WriteXml(xml::Node node) const {
     WriteCommonXml(node);
-    xml::SetAttr(node, "Border", static_cast<qint64>(border_) + 1);
-    if (borderStyle_ != psSolid) {
-        xml::SetAttr(node, "BorderStyle", borderStyle_);
-    }
-    if (borderWidth_ > 1) {
-        xml::SetAttr(node, "BorderWidth", borderWidth_);
-    }
-    if (ColorToRGB(color_) != clWhite) {
-        xml::SetAttr(node, "BgColor", ColorToText(color_));
-    }
-    xml::SetAttr(node, "BorderColor", ColorToText(borderColor_));
-    xml::SetAttr(node, "BorderColorDark", ColorToText(borderColorDark_));
-    xml::SetAttr(node, "BorderColorLight", ColorToText(borderColorLight_));
+    WriteFrameXml(node, {border_, borderStyle_, borderWidth_, color_, borderColor_,
+                         borderColorDark_, borderColorLight_});
     xml::SetAttr(node, "Padding", padding_);
     if (transparent_) {
         xml::SetBoolAttr(node, "Transparent", true);
@@ -137,30 +127,11 @@ void TRptText::WriteXml(xml::Node node) const {
     }
 }
 
-namespace {
-
-void ReadColorAttr(xml::Node node, const char* name, TColor& value) {
-    if (const auto text = xml::Attr(node, name)) {
-        value = ColorFromText(*text);
-    }
-}
-
-} // namespace
-
 void TRptText::ReadXml(xml::Node node) {
     if (xml::HasAttributes(node)) {
         ReadBoundsXml(node, "Left", "Top", "Width", "Height");
-        if (const auto border = xml::Attr(node, "Border")) {
-            // Files hold the frame width plus one; the lowest integer must not wrap around.
-            border_ = Clamped(qint64(StrictInt(*border)) - 1, 0, kMaxDesignPixels);
-        }
-        border_ = qMax(0, border_);
-        ReadIntAttr(node, "BorderStyle", borderStyle_);
-        ReadClampedAttr(node, "BorderWidth", borderWidth_, 0, kMaxDesignPixels);
-        ReadColorAttr(node, "BgColor", color_);
-        ReadColorAttr(node, "BorderColor", borderColor_);
-        ReadColorAttr(node, "BorderColorDark", borderColorDark_);
-        ReadColorAttr(node, "BorderColorLight", borderColorLight_);
+        ReadFrameXml(node, {border_, borderStyle_, borderWidth_, color_, borderColor_,
+                            borderColorDark_, borderColorLight_});
         ReadClampedAttr(node, "Padding", padding_, -kMaxDesignPixels, kMaxDesignPixels);
         ReadBoolAttr(node, "Transparent", transparent_);
         ReadBoolAttr(node, "ReadOnly", readOnly_);

@@ -51,17 +51,8 @@ std::optional<QString> TRptText::RunScript(const ElementScript& script, const QV
     request.scaleY = sy;
     request.element = this;
     request.page = page;
-    request.provider = page ? page->Provider() : nullptr;
-    request.pageInfo = page;
-    const ScriptedDrawResult result = ScriptedDraw(request);
-    lastScriptErrors_ = result.errors;
-    if (result.breakDrawing) {
-        return std::nullopt;
-    }
-    if (!result.errors.isEmpty()) {
-        return ScriptErrorText(result.errors);
-    }
-    return ValueText(result.value.value_or(value));
+    const std::optional<QVariant> shown = RunElementScript(request, lastScriptErrors_);
+    return shown ? std::optional<QString>(ValueText(*shown)) : std::nullopt;
 }
 
 void TRptText::DrawValue(Canvas& canvas, const PixelRect& rect, const QString& text,

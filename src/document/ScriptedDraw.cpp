@@ -55,4 +55,18 @@ QString ScriptErrorText(const QString& errors) {
     return QString::fromUtf8(msg::ScriptErrorValue) + errors;
 }
 
+std::optional<QVariant> RunElementScript(ScriptedDrawRequest request, QString& errors) {
+    request.provider = request.page ? request.page->Provider() : nullptr;
+    request.pageInfo = request.page;
+    const ScriptedDrawResult result = ScriptedDraw(request);
+    errors = result.errors;
+    if (result.breakDrawing) {
+        return std::nullopt;
+    }
+    if (!result.errors.isEmpty()) {
+        return QVariant(ScriptErrorText(result.errors));
+    }
+    return result.value.value_or(request.value);
+}
+
 } // namespace vevezo

@@ -75,4 +75,10 @@ ScriptedDrawResult ScriptedDraw(const ScriptedDrawRequest& request);
 // The text an element shows for a script that failed after giving the drawing back to it.
 QString ScriptErrorText(const QString& errors);
 
+// Runs an element's drawing script (the request's provider and page information taken from its
+// page) and answers what the element shows: nothing when the script drew the element itself,
+// the error text when the script failed after giving the drawing back, else the value the
+// script gave or the one the element had. `errors` receives what the run reported.
+std::optional<QVariant> RunElementScript(ScriptedDrawRequest request, QString& errors);
+
 } // namespace vevezo

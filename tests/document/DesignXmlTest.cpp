@@ -127,6 +127,8 @@ TEST_F(Design, WrittenDesignLoadsToTheSameWriting) {
     auto* table = new TRptTable(&page);
     table->setObjectName(QStringLiteral("Grid"));
     table->SetMainFlag(true);
+    table->SetGeometry(10, 30, 301, 80);
+    table->CreateGrid(2, 3);
     page.AddElement(table, mmGrid);
     page.SetScript(langVBScript, QStringLiteral("function f() { return 1 < 2; }"));
 
@@ -454,10 +456,8 @@ TEST(PaperBounds, PaperBeyondItsBoundIsTakenAsTheBound) {
 }
 
 TEST_F(Design, CommentsAndInstructionsInsideKeptElementsComeBack) {
-    const QString table = QStringLiteral(
-        "<table ID=\"T\" AbsoluteLeft=\"1\" AbsoluteTop=\"2\" AbsoluteWidth=\"3\" "
-        "AbsoluteHeight=\"4\"><!-- 合计行 --><?layout keep?><tr Height=\"20\"/></table>");
-    Load(table);
+    Load(QStringLiteral("<img ID=\"P\" Left=\"1\" Top=\"2\" Width=\"3\" Height=\"4\"><!-- 合计行 -->"
+                        "<?layout keep?><Meta HexSource=\"0A\"/></img>"));
     EXPECT_TRUE(page.GetDesignXML().contains(
-        QStringLiteral("<!-- 合计行 --><?layout keep?><tr Height=\"20\"/></table>")));
+        QStringLiteral("<!-- 合计行 --><?layout keep?><Meta HexSource=\"0A\"/></img>")));
 }
