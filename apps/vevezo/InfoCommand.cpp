@@ -21,21 +21,79 @@ const char* TypeName(int type) {
     return type >= mmNone && type <= mmDoc ? kNames[type] : "?";
 }
 
+const char* RowTypeName(int type) {
+    static const char* const kNames[] = {"normal", "data", "nested data", "nested total", "total"};
+    return type >= 0 && type <= 4 ? kNames[type] : "?";
+}
+
+// A table's grid as its properties give it: column widths, and rows with their heights and
+// types.
+struct TableGrid {
+    explicit TableGrid(const IRptElement& e)
+        : columns(e.property("ColumnWidths").toList()), heights(e.property("RowHeights").toList()),
+          types(e.property("RowTypes").toList()), source(e.property("DataSource").toString()) {}
+
+    QVariantList columns;
+    QVariantList heights;
+    QVariantList types;
+    QString source;
+};
+
+QJsonObject ElementJson(const IRptElement& e) {
+    QJsonObject json{
+        {"name", e.Name()},
+        {"type", TypeName(e.ElementType())},
+        {"left", e.Left()},
+        {"top", e.Top()},
+        {"width", e.Width()},
+        {"height", e.Height()},
+        {"docking", DockingName(e.Align())},
+        {"main", e.IsMain()},
+    };
+    if (e.ElementType() == mmGrid) {
+        const TableGrid grid(e);
+        QJsonArray rows;
+        for (qsizetype i = 0; i < grid.heights.size(); ++i) {
+            rows.append(QJsonObject{{"height", grid.heights[i].toInt()},
+                                    {"type", RowTypeName(grid.types.value(i).toInt())}});
+        }
+        json["columns"] = QJsonArray::fromVariantList(grid.columns);
+        json["rows"] = rows;
+        json["dataSource"] = grid.source;
+    }
+    return json;
+}
+
+// "90, 100, 96"
+QByteArray Joined(const QVariantList& values) {
+    QByteArray text;
+    for (const QVariant& value : values) {
+        text += (text.isEmpty() ? "" : ", ") + QByteArray::number(value.toInt());
+    }
+    return text;
+}
+
+void PrintTable(const IRptElement& e) {
+    const TableGrid grid(e);
+    std::printf("%19s%lld columns: %s\n", "", static_cast<long long>(grid.columns.size()),
+                Joined(grid.columns).constData());
+    QByteArray rows;
+    for (qsizetype i = 0; i < grid.heights.size(); ++i) {
+        rows += (rows.isEmpty() ? "" : ", ") + QByteArray::number(grid.heights[i].toInt()) + " " +
+                RowTypeName(grid.types.value(i).toInt());
+    }
+    std::printf("%19s%lld rows: %s\n", "", static_cast<long long>(grid.heights.size()),
+                rows.constData());
+    if (!grid.source.isEmpty()) {
+        std::printf("%19sdata source: %s\n", "", VEVEZO_TEXT(grid.source));
+    }
+}
+
 QJsonObject PageJson(const IRptPage& page) {
     const IRptMargins& m = *page.Margins();
     QJsonArray elements;
     for (int i = 0; i < page.ElementCount(); ++i) {
-        const IRptElement* e = page.Element(i);
-        elements.append(QJsonObject{
-            {"name", e->Name()},
-            {"type", TypeName(e->ElementType())},
-            {"left", e->Left()},
-            {"top", e->Top()},
-            {"width", e->Width()},
-            {"height", e->Height()},
-            {"docking", DockingName(e->Align())},
-            {"main", e->IsMain()},
-        });
+        elements.append(ElementJson(*page.Element(i)));
     }
     return QJsonObject{
         {"title", page.Title()},
@@ -77,6 +135,9 @@ void PrintPage(const IRptPage& page) {
                     e->Align() != alNone ? ", docked " : "",
                     e->Align() != alNone ? DockingName(e->Align()) : "",
                     e->IsMain() ? ", main" : "");
+        if (e->ElementType() == mmGrid) {
+            PrintTable(*e);
+        }
     }
 }
 

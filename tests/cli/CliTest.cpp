@@ -47,6 +47,12 @@ struct Cli : ::testing::Test {
             {"badsource.rpp",
              SetOf(kOrderDesign, "<DataSources><Item DataType=\"1\">orders.xml</Item>"
                                  "</DataSources>")},
+            // A table bound to a source, and its header row.
+            {"table.xml",
+             Gb("<BVReport PaperWidth=\"2100\" PaperHeight=\"2970\"><table ID=\"T\" "
+                "DataSource=\"Orders\"><ColGroup Count=\"2\" Col1=\"30\" Col2=\"40\"/>"
+                "<TR Height=\"22\"><TD Col=\"0\">号</TD></TR><TR RowType=\"1\"><TD Col=\"0\" "
+                "DataType=\"1\" DataField=\"Orders.id\"/></TR></table></BVReport>")},
             // Shared sources and no report.
             {"noreports.rpp", Gb("<BVReports url=\"http://www.vevezo.org/\"><DataSources>"
                                  "<Item DataType=\"1\"><A/></Item></DataSources></BVReports>")},
@@ -205,6 +211,11 @@ TEST_F(Cli, EveryCommandDoesItsWorkAndSaysWhatItWrote) {
     } cases[] = {
         {"info|set.rpp", "report ", nullptr},
         {"info|design.xml|--json", "\"title\": \"订单\"", nullptr},
+        {"info|table.xml", "2 columns: 30, 40\n", nullptr},
+        {"info|table.xml", "2 rows: 22 normal, 20 data\n", nullptr},
+        {"info|table.xml", "data source: Orders\n", nullptr},
+        {"info|table.xml|--json", "\"type\": \"data\"", nullptr},
+        {"render|table.xml|-o|table.pdf", "table.pdf", "table.pdf"},
         {"convert|set.rpp|out.zrp", "", "out.zrp"},
         {"pack|-o|out.rpp|--db|orders.db|--source|Orders=select * from orders|design.xml", "",
          "out.rpp"},

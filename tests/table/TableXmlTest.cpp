@@ -217,3 +217,15 @@ TEST_F(TableXml, BadNumbersAndTooManyColumnsRefuseTheDesign) {
         EXPECT_EQ(error.text(), QStringLiteral("表格有 5000 列，超过了 4096 列的上限。"));
     }
 }
+
+TEST_F(TableXml, ContentScalesItsColumnsToTheTablesWidth) {
+    for (const auto& [width, scaled] : {std::pair{203, 100}, std::pair{403, 200}}) {
+        auto* table = new TRptTable(&page);
+        page.AddElement(table, mmGrid);
+        table->SetGeometry(0, 0, width, 40);
+        table->SetXSLContent(
+            QStringLiteral("<Table><ColGroup Count=\"2\" Col1=\"100\" Col2=\"100\"/></Table>"));
+        EXPECT_EQ(table->ColumnWidths(), (std::vector<int>{scaled, scaled})) << width;
+        EXPECT_EQ(table->Width(), width);
+    }
+}

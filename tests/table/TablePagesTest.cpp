@@ -1,0 +1,68 @@
+#include "TestSupport.h"
+#include "pages/RptEMFMakers.h"
+#include "pages/canvas/RecordingDevice.h"
+#include "providers/RptDocs.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace vevezo;
+
+namespace {
+
+// A main table without data source: ten rows "R0" … "R9" of 20 pixels in a control of 82, so
+// that rows 0-3 fit on a page (1 + 4 x 20 + 1).
+QString SplitDesign() {
+    QString rows;
+    for (int i = 0; i < 10; ++i) {
+        rows += QStringLiteral("<TR><TD Col=\"0\">R%1</TD></TR>").arg(i);
+    }
+    return QStringLiteral("<BVReport PaperWidth=\"1000\" PaperHeight=\"1000\">"
+                          "<table ID=\"T\" AbsoluteLeft=\"5\" AbsoluteTop=\"5\" "
+                          "AbsoluteHeight=\"82\" Border=\"2\" IsMain=\"-1\"><ColGroup "
+                          "Count=\"1\" Col1=\"80\"/>%1</table></BVReport>")
+        .arg(rows);
+}
+
+QStringList TextsOf(TEMFPages& pages, int index) {
+    RecordingDevice device(QSize(1000, 1000), 96);
+    QPainter painter(&device);
+    Canvas canvas(painter);
+    pages.PaintPage(index, canvas, 0, 0);
+    painter.end();
+    QStringList texts;
+    for (const RecordedOp& op : device.OpsOf(RecordedOp::Text)) {
+        texts << op.text;
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(TablePages, AStaticMainTableFlowsOverPagesThatKnowTheirRows) {
+    TRptDocs docs;
+    TRptDoc* provider = docs.Add();
+    provider->SetXML(SplitDesign());
+    provider->CreateDataSources();
+    TRptEMFMaker maker;
+    maker.SetProvider(provider);
+    TEMFPages& pages = maker.Pages();
+    ASSERT_EQ(pages.Count(), 3);
+    const struct {
+        QStringList texts;
+        int first;
+        int last;
+    } expected[] = {
+        {{"R0", "R1", "R2", "R3"}, 0, 3},
+        {{"R4", "R5", "R6", "R7"}, 4, 7},
+        {{"R8", "R9"}, 8, 9},
+    };
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(TextsOf(pages, k), expected[k].texts) << k;
+        pages.CurrentPage = k + 1;
+        EXPECT_EQ(pages.GetPageInfo(4), 0) << k; // rows of a static table, not records
+        EXPECT_EQ(pages.GetPageInfo(5), 0) << k;
+        EXPECT_EQ(pages.GetPageInfo(6), expected[k].first) << k;
+        EXPECT_EQ(pages.GetPageInfo(7), expected[k].last) << k;
+    }
+}
