@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
+#include "document/ScriptedAnswer.h"
 #include "pages/canvas/Canvas.h"
 #include "pages/canvas/RecordingDevice.h"
 
@@ -9,22 +10,6 @@
 using namespace vevezo;
 
 namespace {
-
-// Answers what it is told and keeps the request it was given.
-struct ScriptedAnswer : ScriptedDrawer {
-    ScriptedDrawResult answer;
-    std::optional<ScriptedDrawRequest> seen;
-    ScriptedDrawResult Run(const ScriptedDrawRequest& request) override {
-        seen = request;
-        return answer;
-    }
-};
-
-// Installs a drawer for the lifetime of a test.
-struct InstalledDrawer {
-    explicit InstalledDrawer(ScriptedDrawer& drawer) { InstallScriptedDrawer(&drawer); }
-    ~InstalledDrawer() { InstallScriptedDrawer(nullptr); }
-};
 
 struct ScriptFixture : ::testing::Test {
     TRptDesigner page;

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "document/FixedSources.h"
 #include "document/RptDesigner.h"
+#include "document/ScriptedAnswer.h"
 #include "pages/canvas/CanvasTypes.h"
 #include "pages/canvas/ImageCanvas.h"
 #include "pages/canvas/RecordingDevice.h"
@@ -181,4 +182,42 @@ TEST_F(TableDraw, APageOfAStaticSplitStartsItsRowsAtTheTop) {
     EXPECT_EQ(image.At(30, 6 + 10), yellow);
     EXPECT_EQ(image.At(30, 6 + 30), kWhite);
     EXPECT_EQ(image.At(30, 6 + 50), kWhite);
+}
+
+TEST_F(TableDraw, ACellsScriptDecidesWhatTheCellShows) {
+    Content(QStringLiteral("<ColGroup Count=\"1\" Col1=\"120\"/><TR><TD Col=\"0\" "
+                           "CellPadding=\"2\" ScriptProc=\"Fmt\" ScriptCode=\"Sub Fmt\nEnd Sub\">"
+                           "own</TD></TR>"));
+    ScriptedAnswer drawer;
+    InstalledDrawer installed(drawer);
+    const struct {
+        bool breakDrawing;
+        const char* errors;
+        const char* value;
+        QStringList shown;
+    } cases[] = {
+        {true, "", "A", {}},
+        {false, "", "A", {QStringLiteral("A")}},
+        {false, "", nullptr, {QStringLiteral("own")}},
+        {false, "boom", "A", {QStringLiteral("#Err# boom")}},
+    };
+    for (const auto& c : cases) {
+        drawer.answer.breakDrawing = c.breakDrawing;
+        drawer.answer.errors = QString::fromUtf8(c.errors);
+        drawer.answer.value =
+            c.value ? std::optional<QVariant>(QString::fromUtf8(c.value)) : std::nullopt;
+        QStringList shown;
+        for (const RecordedOp& op : Texts(1)) {
+            shown << op.text;
+        }
+        EXPECT_EQ(shown, c.shown) << c.breakDrawing << c.errors;
+    }
+    ASSERT_TRUE(drawer.seen);
+    const ScriptedDrawRequest& request = *drawer.seen;
+    EXPECT_EQ(request.script.procedure, QStringLiteral("Fmt"));
+    EXPECT_EQ(request.value, QVariant(QStringLiteral("own")));
+    EXPECT_EQ(request.element, table);
+    EXPECT_EQ(request.page, &page);
+    // The cell on the page, (11, 6) to (131, 26), inside its padding + 1.
+    EXPECT_EQ(request.rect, (PixelRect{14, 9, 128, 23}));
 }
