@@ -38,6 +38,8 @@ public:
     // A main element splits itself into pages through `addPage`; false when it does not (the
     // report then has one page).
     virtual bool PlanPages(const PagePlanning&) { return false; }
+    // The data source whose records a main element flows over; none when it flows without data.
+    virtual QString PagingSource() const { return {}; }
 
     QString Name() const override { return objectName(); }
     TRptDesigner* Page() const { return page_; }

@@ -2,7 +2,10 @@
 
 #include "common/Units.h"
 #include "data/RptDSOs.h"
+#include "pages/canvas/Canvas.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -89,6 +92,48 @@ void TRptEMFMaker::PagesPerRecord(TRptDSO& source) {
     }
 }
 
+void TRptEMFMaker::FlowingPages(TRptDesigner& page, TRptDSOs& sources) {
+    // A main element bound to a source flows over its data, when the source has records to
+    // give; one without a source flows by itself.
+    QVariant data;
+    if (const QString name = pages_.MainElement->PagingSource(); !name.isEmpty()) {
+        const int index = sources.IndexOf(name);
+        TRptDSO* source = index >= 0 ? sources.Items(index) : nullptr;
+        if (!source || (source->DataType() != rptDSdb && source->DataType() != rptDSxmldb)) {
+            OnePage();
+            return;
+        }
+        if (!source->Parsed()) {
+            source->Open();
+        }
+        if (!source->Parsed()) {
+            OnePage();
+            return;
+        }
+        data = source->Data();
+    }
+    // Text is measured in design pixels.
+    QImage surface(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(ScreenPixelsPerInch() / 0.0254);
+    surface.setDotsPerMeterX(dotsPerMeter);
+    surface.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&surface);
+    Canvas measure(painter);
+    const PagePlanning planning{data,
+                                &measure,
+                                &page,
+                                page.SourceDataLookup(),
+                                pages_.ScaleX(),
+                                pages_.ScaleY(),
+                                [this](int record, std::shared_ptr<PageData> pageData) {
+                                    AddPage(record, std::move(pageData));
+                                }};
+    if (!pages_.MainElement->PlanPages(planning) || pages_.Count() == 0) {
+        pages_.Clear();
+        OnePage();
+    }
+}
+
 void TRptEMFMaker::MakePages(bool rebuild) {
     if (rebuild) {
         pages_.Clear();
@@ -108,20 +153,7 @@ void TRptEMFMaker::MakePages(bool rebuild) {
     pages_.MainElement = page->MainElement();
     pages_.MainType = TRptDesigner::ElementTypeOf(pages_.MainElement);
     if (pages_.MainElement) {
-        // A flowing main element plans its own pages; one that cannot makes one page.
-        const PagePlanning planning{QVariant(),
-                                    nullptr,
-                                    page,
-                                    page->SourceDataLookup(),
-                                    pages_.ScaleX(),
-                                    pages_.ScaleY(),
-                                    [this](int record, std::shared_ptr<PageData> data) {
-                                        AddPage(record, std::move(data));
-                                    }};
-        if (!pages_.MainElement->PlanPages(planning) || pages_.Count() == 0) {
-            pages_.Clear();
-            OnePage();
-        }
+        FlowingPages(*page, *sources);
         return;
     }
     const int main = sources->MainIndex();

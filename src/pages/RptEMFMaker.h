@@ -11,6 +11,7 @@ namespace vevezo {
 
 class IRptDesignProvider;
 class TRptDSO;
+class TRptDSOs;
 
 // Turns one report into pages: loads its design into a hidden page, counts the pages (one per
 // record of the main source, the pages a flowing main element plans, or one) and renders each
@@ -47,6 +48,8 @@ public:
 private:
     void OnePage() { AddPage(0); }
     void PagesPerRecord(TRptDSO& source);
+    // Pages a flowing main element plans for itself.
+    void FlowingPages(TRptDesigner& page, TRptDSOs& sources);
 
     QPointer<TRptDesigner> page_;
     bool ownsPage_ = false;

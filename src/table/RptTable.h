@@ -66,6 +66,7 @@ public:
     void Render(Canvas& canvas, const PageRendering& rendering) override;
     // TablePaging.cpp
     bool PlanPages(const PagePlanning& planning) override;
+    QString PagingSource() const override { return dataSource_; }
 
     // --- fields ------------------------------------------------------------------------------
     int Border() const { return border_; }

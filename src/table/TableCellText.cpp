@@ -3,13 +3,21 @@
 #include "common/VariantType.h"
 #include "data/ValueText.h"
 #include "document/RptDesigner.h"
-#include "table/TableRows.h"
+#include "table/RptTable.h"
 
 namespace vevezo {
 
 bool IsPictureValue(const QVariant& value) {
     const int type = value.metaType().id();
     return type == QMetaType::QByteArray || type == QMetaType::QVariantList;
+}
+
+QVariant CellValue(const TRptTable& table, const TRptTD& cell, const ValueLookup& lookup,
+                   RecordPosition at) {
+    if (cell.DataType() != 0 && lookup) {
+        return lookup(&table, mmGrid, cell.Binding(), at);
+    }
+    return cell.text;
 }
 
 QVariant CellDesignValue(const TRptTD& cell, TRptDesigner* page) {

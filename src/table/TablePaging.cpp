@@ -2,6 +2,7 @@
 
 #include "table/RowGroups.h"
 #include "table/RptTable.h"
+#include "table/TablePlanner.h"
 
 #include <memory>
 
@@ -79,13 +80,19 @@ bool TRptTable::PlanPages(const PagePlanning& planning) {
     if (!planning.data.isValid()) {
         return false;
     }
-    // Tables bound to data repeat their typed rows per record; one without data rows shows as
-    // designed on one page.
-    if (RowGroups(*this).data.empty()) {
+    // A table bound to data repeats its typed rows per record; one without data rows, or with
+    // no records to repeat them for, shows as designed on one page.
+    const std::optional<TableData> data = TableData::Of(planning.data);
+    if (RowGroups(*this).data.empty() || !data || data->RecordCount() == 0) {
         planning.addPage(0, nullptr);
         return true;
     }
-    return false;
+    std::optional<RowMeasure> measure;
+    if (planning.measure) {
+        measure.emplace(*this, *planning.measure, planning.lookup);
+    }
+    TablePlanner(*this, *data, std::move(measure), planning.addPage).Plan();
+    return true;
 }
 
 } // namespace vevezo

@@ -10,6 +10,9 @@ using namespace vevezo;
 
 TEST(CellDesignValue, BoundCellsShowTheirFieldFramedByKindOrThePreviewRecord) {
     TRptDesigner page;
+    // The page reads the provider's (empty) design first.
+    FixedSources sources;
+    page.SetProvider(&sources);
     auto* table = new TRptTable(&page);
     page.AddElement(table, mmGrid);
     table->SetDataSource(QStringLiteral("Orders"));
@@ -36,8 +39,6 @@ TEST(CellDesignValue, BoundCellsShowTheirFieldFramedByKindOrThePreviewRecord) {
 
     // Not showing sources, the preview record's value replaces the placeholder unless empty; a
     // picture stays a picture.
-    FixedSources sources;
-    page.SetProvider(&sources);
     page.SetShowSource(false);
     page.SetPreviewRow(4);
     cell.SetDataType(1);

@@ -4,9 +4,7 @@
 
 namespace vevezo {
 
-namespace {
-
-unsigned TextFormat(int alignment) {
+unsigned ElementTextFormat(int alignment) {
     unsigned format = dtWordBreak;
     if (alignment == taCenter) {
         format |= dtCenter;
@@ -15,6 +13,8 @@ unsigned TextFormat(int alignment) {
     }
     return format;
 }
+
+namespace {
 
 // The top of the text: integer halves truncate toward zero.
 int TextTop(Canvas& canvas, const PixelRect& rect, const QString& text, unsigned format,
@@ -33,7 +33,7 @@ int TextTop(Canvas& canvas, const PixelRect& rect, const QString& text, unsigned
 
 void DrawElementText(Canvas& canvas, const PixelRect& rect, const QString& text,
                      const TextPlacement& placement) {
-    const unsigned format = TextFormat(placement.alignment);
+    const unsigned format = ElementTextFormat(placement.alignment);
     CanvasStateGuard guard(canvas);
     // Text moved above the rectangle is still cut off at its top.
     canvas.IntersectClip(rect);

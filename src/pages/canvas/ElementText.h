@@ -22,6 +22,9 @@ struct TextPlacement {
     bool shadow = false;
 };
 
+// The text format of an element's text: word-wrapped, aligned as the TAlignment says.
+unsigned ElementTextFormat(int alignment);
+
 // Draws an element's text with the canvas's current font: word-wrapped, tabs expanded, "&" shown
 // as it is, aligned horizontally and vertically in the rectangle and clipped to it. Text taller
 // than a centred or bottom-aligned rectangle starts above its top and is cut off at both edges.
