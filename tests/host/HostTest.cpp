@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -27,6 +28,52 @@ struct Host : ::testing::Test {
     QTemporaryDir dir;
 
     QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // The example database, made from its script as make demo makes it.
+    QString ExampleDatabase() const {
+        const QString path = File("example.db");
+        {
+            QSqlDatabase sqlite =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("example"));
+            sqlite.setDatabaseName(path);
+            EXPECT_TRUE(sqlite.open());
+            QFile script(kExamples + QStringLiteral("/orders.sql"));
+            EXPECT_TRUE(script.open(QIODevice::ReadOnly));
+            QString text;
+            for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n')) {
+                if (!line.trimmed().startsWith(QLatin1String("--"))) {
+                    text += line + u'\n';
+                }
+            }
+            for (const QString& statement : text.split(u';', Qt::SkipEmptyParts)) {
+                if (!statement.trimmed().isEmpty()) {
+                    QSqlQuery query(sqlite);
+                    EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("example"));
+        return path;
+    }
+
+    // The text of a PDF, laid out as on the page.
+    static QString PdfText(const QString& pdf) {
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(extract.waitForFinished(20000));
+        return QString::fromUtf8(extract.readAllStandardOutput());
+    }
+
+    // An example design rendered over the example database with one source bound.
+    QString RenderedExample(const char* design, const QString& source, const QString& command) {
+        ReportSet set;
+        EXPECT_TRUE(set.OpenFile(kExamples + QStringLiteral("/designs/") + QLatin1String(design)));
+        EXPECT_TRUE(set.BindSources(ExampleDatabase(), {{source, command}}));
+        const Result rendered = set.Render(File("table.pdf"));
+        EXPECT_TRUE(rendered) << rendered.message.toStdString();
+        return PdfText(File("table.pdf"));
+    }
 
     // A database of three orders.
     QString Database() const {
@@ -145,30 +192,7 @@ TEST_F(Host, ReportsWhatCannotBeOpenedOrRead) {
 }
 
 TEST_F(Host, TheExampleInvoiceShowsEveryAmountAsExactChineseMoney) {
-    // The example database, made from its script as make demo makes it.
-    const QString db = File("example.db");
-    {
-        QSqlDatabase sqlite =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("example"));
-        sqlite.setDatabaseName(db);
-        ASSERT_TRUE(sqlite.open());
-        QFile script(kExamples + QStringLiteral("/orders.sql"));
-        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
-        QString text;
-        for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n')) {
-            if (!line.trimmed().startsWith(QLatin1String("--"))) {
-                text += line + u'\n';
-            }
-        }
-        for (const QString& statement : text.split(u';', Qt::SkipEmptyParts)) {
-            if (!statement.trimmed().isEmpty()) {
-                QSqlQuery query(sqlite);
-                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("example"));
-
+    const QString db = ExampleDatabase();
     ReportSet set;
     ASSERT_TRUE(set.OpenFile(kExamples + QStringLiteral("/designs/invoice.xml")));
     ASSERT_TRUE(set.BindSources(
@@ -177,16 +201,53 @@ TEST_F(Host, TheExampleInvoiceShowsEveryAmountAsExactChineseMoney) {
     ASSERT_TRUE(rendered) << rendered.message.toStdString();
     EXPECT_EQ(set.PageCount(), 5);
 
-    QProcess extract;
-    extract.start(QStringLiteral("pdftotext"), {File("invoice.pdf"), QStringLiteral("-")});
-    ASSERT_TRUE(extract.waitForFinished(20000));
-    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    const QString text = PdfText(File("invoice.pdf"));
     for (const char* amount :
          {"壹万贰仟捌佰伍拾圆伍角", "叁仟贰佰圆整", "玖万玖仟玖佰玖拾玖圆玖角玖分",
           "肆佰陆拾圆贰角伍分", "壹亿零壹万圆整"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(amount))) << amount << "\n"
                                                               << text.toStdString();
     }
+}
+
+TEST_F(Host, TheExampleListShowsEveryRecordOnceInOrderWithItsTotal) {
+    const QString text = RenderedExample("sales_list.xml", QStringLiteral("Sales"),
+                                         QStringLiteral("SELECT * FROM sales ORDER BY id"));
+    QList<int> ids;
+    const QRegularExpression record(QStringLiteral("^\\s*(\\d+)\\s+2026-"),
+                                    QRegularExpression::MultilineOption);
+    for (auto match = record.globalMatch(text); match.hasNext();) {
+        ids << match.next().captured(1).toInt();
+    }
+    QList<int> expected;
+    for (int id = 1; id <= 240; ++id) {
+        expected << id;
+    }
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(text.count(QStringLiteral("319,662.00")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("共 6 页")), 6);
+    EXPECT_TRUE(text.contains(QStringLiteral("第 6 页")));
+}
+
+TEST_F(Host, TheExampleOrdersShowTheirLinesWithSubTotalsAndAGrandTotal) {
+    const QString text = RenderedExample(
+        "order_lines.xml", QStringLiteral("Orders"),
+        QStringLiteral("SHAPE {SELECT * FROM orders ORDER BY id} APPEND ({SELECT * FROM "
+                       "order_lines ORDER BY id} RELATE id TO order_id) AS Lines"));
+    QStringList subTotals;
+    const QRegularExpression subTotal(QStringLiteral("小计\\s+([\\d,.]+)"));
+    for (auto match = subTotal.globalMatch(text); match.hasNext();) {
+        subTotals << match.next().captured(1);
+    }
+    EXPECT_EQ(subTotals,
+              (QStringList{"12,850.50", "3,200.00", "99,999.99", "460.25", "100,010,000.00"}));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("总计\\s+100,126,510.74"))));
+    // Every line once, under its order.
+    for (const char* line : {"签字笔", "复印纸", "运费", "办公椅", "服务器", "交换机", "订书机",
+                             "墨盒", "厂房", "设计费"}) {
+        EXPECT_EQ(text.count(QString::fromUtf8(line)), 1) << line;
+    }
+    EXPECT_LT(text.indexOf(QStringLiteral("运费")), text.indexOf(QStringLiteral("1002")));
 }
 
 TEST_F(Host, AutomationObjectsAnswerLateBoundCalls) {
