@@ -107,7 +107,8 @@ void TableDrawing::Sides(const TRptTD& cell, const PixelRect& r) {
 
 void TableDrawing::Cell(const TRptTD& cell, PixelRect r, int record, int nested,
                         std::optional<QVariant> given) {
-    CanvasStateGuard guard(canvas_);
+    // Every cell sets the font, pen and brush it draws with; the table's drawing as a whole
+    // keeps the canvas's state (Render), and a cell's script gets a state of its own.
     canvas_.Font().Assign(cell.ShownFont());
     canvas_.Pen().SetWidth(1);
     canvas_.Brush().SetColor(cell.bgColor);
@@ -126,8 +127,10 @@ void TableDrawing::Cell(const TRptTD& cell, PixelRect r, int record, int nested,
         given ? std::move(given) : CellValue(table_, cell, r_.lookup, {record, nested});
     const int inset = Clamped(qint64(cell.cellPadding) + 1, -kMaxDesignPixels, kMaxDesignPixels);
     r = r.Shrunk(inset, inset);
+    std::optional<CanvasStateGuard> scripted;
     if (const auto script =
             SelectElementScript(cell.scriptProc, cell.scriptType, cell.scriptCode, r_.page)) {
+        scripted.emplace(canvas_);
         ScriptedDrawRequest request;
         request.script = *script;
         request.value = *value;
@@ -152,6 +155,7 @@ void TableDrawing::Cell(const TRptTD& cell, PixelRect r, int record, int nested,
 }
 
 void TRptTable::Render(Canvas& canvas, const PageRendering& rendering) {
+    CanvasStateGuard guard(canvas);
     TableDrawing drawing(*this, canvas, rendering);
     const auto* info = dynamic_cast<const TPageInfo*>(rendering.data);
     // A page of a table split by its height shows its rows, a page planned over data its

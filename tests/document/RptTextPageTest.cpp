@@ -99,8 +99,10 @@ TEST_F(PageFixture, TextStartsInsideBorderAndPadding) {
     element->SetBounds(QRect(10, 20, 100, 30));
     element->SetBorder(2);
     element->SetPadding(0);
+    // Text taller than the element is cut off at its text rectangle, which shows it.
+    element->SetText(QStringLiteral("X\nX\nX\nX\nX"));
     const auto texts = RenderTexts(1, 1);
-    ASSERT_EQ(texts.size(), 1);
+    ASSERT_EQ(texts.size(), 5); // a text item a line
     // Origin (11, 21); the border takes 2 and the padding 0 + 1.
     EXPECT_EQ(texts[0].clip, QRectF(14, 24, 94, 24));
     EXPECT_DOUBLE_EQ(texts[0].position.x(), 14);
@@ -112,8 +114,9 @@ TEST_F(PageFixture, TextStartsInsideBorderAndPadding) {
 TEST_F(PageFixture, ScaleFactorsRoundTiesToEven) {
     // 600 dpi against 96: 6.25.
     element->SetBounds(QRect(10, 20, 100, 30));
+    element->SetText(QStringLiteral("X\nX\nX\nX\nX"));
     const auto texts = RenderTexts(6.25, 6.25, 600);
-    ASSERT_EQ(texts.size(), 1);
+    ASSERT_EQ(texts.size(), 5); // a text item a line
     // Origin (68.75 -> 69, 131.25 -> 131), size (625, 187.5 -> 188), inset 2 x 6.25 = 12.5 -> 12.
     EXPECT_EQ(texts[0].clip, QRectF(69 + 12, 131 + 12, 625 - 24, 188 - 24));
 }

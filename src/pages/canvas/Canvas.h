@@ -4,6 +4,7 @@
 #include "pages/canvas/CanvasFont.h"
 #include "pages/canvas/CanvasPen.h"
 #include "pages/canvas/PixelRect.h"
+#include "pages/canvas/WrappedText.h"
 
 #include <QList>
 #include <QPoint>
@@ -78,6 +79,13 @@ public:
     void DrawText(const PixelRect& rect, const QString& text, unsigned format);
     // The height the text needs when drawn into a rectangle of that width.
     int MeasureText(const PixelRect& rect, const QString& text, unsigned format);
+    // Lays text out once for the rectangle's width with the canvas font, to be measured and
+    // drawn (DrawText lays it out anew).
+    WrappedText LayOutText(const PixelRect& rect, const QString& text, unsigned format);
+    // Draws laid-out text from the top-left corner in a colour, cut off at `clip` where it
+    // reaches beyond it (text inside is drawn without clipping).
+    void DrawLaidOutText(const WrappedText& text, QPoint topLeft, const PixelRect& clip,
+                         TColor color);
     // Draws one line of text with its top-left corner at the point.
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text);

@@ -45,6 +45,28 @@ void Canvas::DrawText(const PixelRect& rect, const QString& text, unsigned forma
     painter_.restore();
 }
 
+WrappedText Canvas::LayOutText(const PixelRect& rect, const QString& text, unsigned format) {
+    SelectFont();
+    return Wrap(painter_, rect, text, format);
+}
+
+void Canvas::DrawLaidOutText(const WrappedText& text, QPoint topLeft, const PixelRect& clip,
+                             TColor color) {
+    painter_.setPen(ToQColor(color));
+    const QBrush background(ToQColor(textBackground_));
+    // Clipping costs a change of the device's state for every text: only text that reaches
+    // beyond its rectangle is clipped.
+    const bool inside = QRectF(clip.ToQRect()).contains(text.Bounds().translated(topLeft));
+    if (!inside) {
+        painter_.save();
+        painter_.setClipRect(clip.ToQRect(), Qt::IntersectClip);
+    }
+    text.Draw(painter_, topLeft, opaqueText_ ? &background : nullptr);
+    if (!inside) {
+        painter_.restore();
+    }
+}
+
 int Canvas::MeasureText(const PixelRect& rect, const QString& text, unsigned format) {
     if (text.isEmpty()) {
         return 0;

@@ -14,41 +14,30 @@ unsigned ElementTextFormat(int alignment) {
     return format;
 }
 
-namespace {
-
-// The top of the text: integer halves truncate toward zero.
-int TextTop(Canvas& canvas, const PixelRect& rect, const QString& text, unsigned format,
-            int vAlign) {
-    if (vAlign == tlTop) {
-        return rect.top;
-    }
-    const int height = canvas.MeasureText(rect, text, format);
-    if (vAlign == tlCenter) {
-        return rect.top + rect.Height() / 2 - height / 2;
-    }
-    return rect.bottom - height;
-}
-
-} // namespace
-
 void DrawElementText(Canvas& canvas, const PixelRect& rect, const QString& text,
                      const TextPlacement& placement) {
-    const unsigned format = ElementTextFormat(placement.alignment);
-    CanvasStateGuard guard(canvas);
-    // Text moved above the rectangle is still cut off at its top.
-    canvas.IntersectClip(rect);
-    PixelRect textRect = rect;
-    textRect.top = TextTop(canvas, rect, text, format, placement.vAlign);
-
+    // One layout serves to place the text and to draw it (and its shadow).
+    const WrappedText laidOut =
+        canvas.LayOutText(rect, text, ElementTextFormat(placement.alignment));
+    // Integer halves truncate toward zero.
+    int top = rect.top;
+    if (placement.vAlign == tlCenter) {
+        top = rect.top + rect.Height() / 2 - laidOut.Height() / 2;
+    } else if (placement.vAlign == tlBottom) {
+        top = rect.bottom - laidOut.Height();
+    }
+    const bool opaque = canvas.OpaqueText();
+    const TColor background = canvas.TextBackground();
     canvas.SetOpaqueText(placement.greyBackground);
     canvas.SetTextBackground(kBoundTextBackground);
+    const TColor color = canvas.Font().Color();
     if (placement.shadow) {
-        const TColor color = canvas.Font().Color();
-        canvas.Font().SetColor(ColorToRGB(color) == kShadowColor ? clBlack : kShadowColor);
-        canvas.DrawText(textRect.Moved(1, 1), text, format);
-        canvas.Font().SetColor(color);
+        const TColor shadow = ColorToRGB(color) == kShadowColor ? clBlack : kShadowColor;
+        canvas.DrawLaidOutText(laidOut, QPoint(rect.left + 1, top + 1), rect, shadow);
     }
-    canvas.DrawText(textRect, text, format);
+    canvas.DrawLaidOutText(laidOut, QPoint(rect.left, top), rect, color);
+    canvas.SetOpaqueText(opaque);
+    canvas.SetTextBackground(background);
 }
 
 } // namespace vevezo

@@ -34,6 +34,7 @@ WrappedText::WrappedText(const QString& text, const QFont& font, QPaintDevice* d
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
         line.setLineWidth(qMax(0, width));
         line.setPosition(QPointF(0, y));
+        bounds_ |= line.naturalTextRect();
         y += line.height();
     }
     layout_.endLayout();

@@ -17,6 +17,8 @@ public:
 
     // The height of all lines together, whole pixels.
     int Height() const { return height_; }
+    // The area the lines' text covers, from the top-left corner.
+    const QRectF& Bounds() const { return bounds_; }
     // Draws the lines from the top-left corner with the painter's pen; with a background, the
     // area of each line's text is filled first.
     void Draw(QPainter& painter, const QPoint& topLeft, const QBrush* background) const;
@@ -24,6 +26,7 @@ public:
 private:
     QTextLayout layout_;
     int height_ = 0;
+    QRectF bounds_;
 };
 
 } // namespace vevezo
