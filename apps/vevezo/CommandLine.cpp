@@ -48,15 +48,16 @@ bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sourc
     return true;
 }
 
-Progress TerminalProgress() {
+Progress TerminalProgress(const char* what) {
     if (!isatty(STDERR_FILENO)) {
         return {};
     }
-    return [](int done, int total) {
+    return [what](int done, int total) {
         const int width = 40;
-        const int filled = total > 0 ? done * width / total : width;
-        std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(filled, '#').c_str(),
-                     std::string(width - filled, ' ').c_str(), done, total);
+        const int filled = total > 0 ? static_cast<int>(qint64(done) * width / total) : width;
+        const int percent = total > 0 ? static_cast<int>(qint64(done) * 100 / total) : 100;
+        std::fprintf(stderr, "\r%-9s [%s%s] %3d%%", what, std::string(filled, '#').c_str(),
+                     std::string(width - filled, ' ').c_str(), percent);
         if (done == total) {
             std::fputc('\n', stderr);
         }

@@ -30,7 +30,8 @@ void AddSourceOptions(QCommandLineParser& parser);
 
 bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources);
 
-// A progress bar on standard error when it is a terminal, nothing elsewhere.
-Progress TerminalProgress();
+// A progress bar of a step ("planning", "rendering") on standard error when it is a terminal,
+// nothing elsewhere.
+Progress TerminalProgress(const char* what);
 
 } // namespace vevezo::cli

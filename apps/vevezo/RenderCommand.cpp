@@ -51,12 +51,13 @@ int Render(const QStringList& args) {
         step = set.BindSources(parser.value(QStringLiteral("db")), sources);
     }
     if (step) {
-        step = set.MakePages();
+        step = set.MakePages(TerminalProgress("planning"));
     }
     QStringList written;
     if (step) {
-        step = set.Render(out, options, set.PageCount() > 1 ? TerminalProgress() : Progress(),
-                          &written);
+        step =
+            set.Render(out, options,
+                       set.PageCount() > 1 ? TerminalProgress("rendering") : Progress(), &written);
     }
     if (!step) {
         return Fail(step.message);

@@ -68,7 +68,8 @@ public:
     Result LoadDesigns() const;
 
     // Makes a page maker for every live report and counts the pages. Fails when a report's
-    // design does not load completely or one of its data sources does not open.
+    // design does not load completely or one of its data sources does not open. The progress
+    // counts a thousand steps a report, told while a report plans its pages over its records.
     Result MakePages(const Progress& progress = {});
     // The page makers of the last MakePages (none before).
     IRptPageMakers& PageMakers() const;

@@ -25,6 +25,8 @@ struct PageData {
 
 // Adds one page showing a record (0: the first) or a slice described by its page data.
 using AddPageFunction = std::function<void(int record, std::shared_ptr<PageData> data)>;
+// Told how far planning has come (records planned of all); answering false stops it.
+using PlanProgress = std::function<bool(int done, int total)>;
 
 // What a main element needs to split itself into pages.
 struct PagePlanning {
@@ -35,6 +37,7 @@ struct PagePlanning {
     double scaleX;
     double scaleY;
     AddPageFunction addPage;
+    PlanProgress progress; // none: not told
 };
 
 // How an element is drawn onto one page.

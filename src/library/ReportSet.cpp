@@ -13,6 +13,8 @@
 #include "pages/PageOutput.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <climits>
 #include <vevezo/ReportSet.h>
 
 namespace vevezo {
@@ -211,16 +213,24 @@ Result ReportSet::MakePages(const Progress& progress) {
         if (Result opened = OpenSourcesOf(*state_->providers, live); !opened) {
             return opened;
         }
+        const int steps = static_cast<int>(std::min<qsizetype>(live.size(), INT_MAX / 1000)) * 1000;
         for (qsizetype i = 0; i < live.size(); ++i) {
             GiveSources(*live[i]);
             TRptEMFMaker* maker = state_->makers->Add();
+            const int before = static_cast<int>(i) * 1000;
+            if (progress) {
+                maker->SetPlanProgress([&progress, before, steps](int done, int total) {
+                    return progress(before + static_cast<int>(qint64(done) * 1000 / total), steps);
+                });
+            }
             maker->SetProvider(live[i]);
+            maker->SetPlanProgress({});
             const QString fault = maker->MakerPage()->LastError();
             if (!fault.isEmpty()) {
                 return Result::Failure(
                     QString::fromUtf8(msg::DesignNotRead).arg(live[i]->Name(), fault));
             }
-            if (progress && !progress(static_cast<int>(i + 1), static_cast<int>(live.size()))) {
+            if (progress && !progress(before + 1000, steps)) {
                 return Result::Failure(QString::fromUtf8(msg::Cancelled));
             }
         }

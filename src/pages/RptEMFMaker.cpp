@@ -127,7 +127,8 @@ void TRptEMFMaker::FlowingPages(TRptDesigner& page, TRptDSOs& sources) {
                                 pages_.ScaleY(),
                                 [this](int record, std::shared_ptr<PageData> pageData) {
                                     AddPage(record, std::move(pageData));
-                                }};
+                                },
+                                planProgress_};
     if (!pages_.MainElement->PlanPages(planning) || pages_.Count() == 0) {
         pages_.Clear();
         OnePage();

@@ -41,6 +41,8 @@ public:
 
     // Counts the pages again (rebuild) or only when there are none.
     void MakePages(bool rebuild);
+    // Told while a flowing main element plans its pages; stopping it throws Cancelled.
+    void SetPlanProgress(PlanProgress progress) { planProgress_ = std::move(progress); }
     // Appends a page for a record (0: the first) or a slice of a flowing element.
     void AddPage(int record, std::shared_ptr<PageData> data = nullptr);
     TEMFPages& Pages() { return pages_; }
@@ -57,6 +59,7 @@ private:
     int resolutionY_;
     int baseResolution_;
     TEMFPages pages_;
+    PlanProgress planProgress_;
 };
 
 } // namespace vevezo

@@ -38,6 +38,7 @@ void TablePlanner::Bands() {
     const int n = data_.RecordCount();
     free_ = PageSpace(true);
     for (int r = 1; r <= n; ++r) {
+        Planned(r - 1);
         GroupHeights record = dataMeasured_ ? Heights(groups_.data, {r, 0}) : GroupHeights{};
         const qint64 h =
             dataMeasured_ ? record.sum : GroupHeight(groups_.data, table_.CellSpacing());

@@ -91,7 +91,7 @@ bool TRptTable::PlanPages(const PagePlanning& planning) {
     if (planning.measure) {
         measure.emplace(*this, *planning.measure, planning.lookup);
     }
-    TablePlanner(*this, *data, std::move(measure), planning.addPage).Plan();
+    TablePlanner(*this, *data, std::move(measure), planning.addPage, planning.progress).Plan();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // grow with their content.
 #include "table/TablePlanner.h"
 
+#include "common/Error.h"
 #include "table/RptTable.h"
 
 #include <algorithm>
@@ -32,9 +33,10 @@ int CountOf(const RowGroup& group) {
 } // namespace
 
 TablePlanner::TablePlanner(const TRptTable& table, const TableData& data,
-                           std::optional<RowMeasure> measure, AddPageFunction addPage)
+                           std::optional<RowMeasure> measure, AddPageFunction addPage,
+                           PlanProgress progress)
     : table_(table), data_(data), measure_(std::move(measure)), addPage_(std::move(addPage)),
-      groups_(table) {
+      progress_(std::move(progress)), groups_(table) {
     dataMeasured_ = measure_ && GrowsWithContent(groups_.data);
     subMeasured_ = measure_ && GrowsWithContent(groups_.subData);
     subField_ = SubDataField(table, groups_.subData);
@@ -81,6 +83,19 @@ void TablePlanner::Plan() {
     } else {
         FixedFlat();
     }
+    Planned(data_.RecordCount());
+}
+
+void TablePlanner::Planned(int record) {
+    // About every hundredth of the records.
+    const int step = std::max(1, data_.RecordCount() / 100);
+    if (!progress_ || (record - told_ < step && record < data_.RecordCount())) {
+        return;
+    }
+    told_ = record;
+    if (!progress_(record, data_.RecordCount())) {
+        throw Cancelled();
+    }
 }
 
 void TablePlanner::Emit(std::shared_ptr<TPageInfo> page, bool last, qint64 rest) {
@@ -107,6 +122,7 @@ void TablePlanner::FixedFlat() {
         auto page = NewPage();
         page->rows = {b, static_cast<int>(d)};
         Emit(page, last, space - h1 * (d - b + 1));
+        Planned(static_cast<int>(d));
         space = PageSpace(false);
         b = static_cast<int>(d) + 1;
     }
@@ -128,6 +144,7 @@ void TablePlanner::MeasuredFlat() {
         used = 0;
     };
     for (int r = 1; r <= n; ++r) {
+        Planned(r - 1);
         GroupHeights record = Heights(groups_.data, {r, 0});
         while (true) {
             if (used + record.sum <= space || record.sum <= 0) {

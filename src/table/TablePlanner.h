@@ -21,7 +21,7 @@ public:
     // `measure` is needed when a repeated group grows with its content; without it the design
     // heights are used.
     TablePlanner(const TRptTable& table, const TableData& data, std::optional<RowMeasure> measure,
-                 AddPageFunction addPage);
+                 AddPageFunction addPage, PlanProgress progress = {});
 
     void Plan();
 
@@ -35,6 +35,8 @@ private:
     // Pages for the totals and footers that did not fit on the last page.
     void ClosingPages(int totalLast, int footerLast);
     GroupHeights Heights(const RowGroup& group, RecordPosition at);
+    // Tells the progress now and then; throws Cancelled when it asks to stop.
+    void Planned(int record);
 
     void FixedFlat();
     void MeasuredFlat();
@@ -52,6 +54,8 @@ private:
     const TableData& data_;
     std::optional<RowMeasure> measure_;
     AddPageFunction addPage_;
+    PlanProgress progress_;
+    int told_ = 0;
     RowGroups groups_;
     std::optional<QString> subField_;
     bool dataMeasured_ = false;

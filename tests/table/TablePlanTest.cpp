@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "common/Error.h"
 #include "pages/canvas/ImageCanvas.h"
 #include "table/RowGroups.h"
 #include "table/TableFixture.h"
@@ -14,16 +15,23 @@ struct TablePlan : ::testing::Test {
     TRptDesigner page;
     ImageCanvas measure{QSize(1, 1)};
     ValueLookup lookup;
+    PlanProgress progress;
 
     std::vector<std::shared_ptr<TPageInfo>> Plan(TRptTable* table, const QVariant& data) {
         std::vector<std::shared_ptr<TPageInfo>> pages;
-        const PagePlanning planning{
-            data, &*measure, &page, lookup, 1, 1, [&](int record, std::shared_ptr<PageData> info) {
-                EXPECT_EQ(record, 0);
-                auto typed = std::dynamic_pointer_cast<TPageInfo>(info);
-                EXPECT_TRUE(typed);
-                pages.push_back(typed);
-            }};
+        const PagePlanning planning{data,
+                                    &*measure,
+                                    &page,
+                                    lookup,
+                                    1,
+                                    1,
+                                    [&](int record, std::shared_ptr<PageData> info) {
+                                        EXPECT_EQ(record, 0);
+                                        auto typed = std::dynamic_pointer_cast<TPageInfo>(info);
+                                        EXPECT_TRUE(typed);
+                                        pages.push_back(typed);
+                                    },
+                                    progress};
         EXPECT_TRUE(table->PlanPages(planning));
         for (size_t k = 0; k < pages.size(); ++k) {
             EXPECT_EQ(pages[k]->pageIndex, static_cast<int>(k));
@@ -201,4 +209,28 @@ TEST_F(TablePlan, OnlyAThreePartFieldOfTheTablesSourceShowsNestedRecords) {
                                    TableRow(rtLoopData, 40, "Orders.id") +
                                        TableRow(rtLoopSubData, 20, "Orders.id.qty"));
     EXPECT_FALSE(Plan(table, OrdersPacket({3})).front()->hasSubData);
+}
+
+TEST_F(TablePlan, PlanningTellsItsProgressAndStopsWhenAsked) {
+    TRptTable* table = OrdersTable(page, 300, TableRow(rtLoopData, 20, "Orders.id"));
+    QList<int> told;
+    progress = [&](int done, int total) {
+        EXPECT_EQ(total, 1000);
+        told << done;
+        return true;
+    };
+    Plan(table, OrdersPacket(std::vector<int>(1000, 0)));
+    ASSERT_GT(told.size(), 10);
+    EXPECT_EQ(told.back(), 1000);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+
+    const PagePlanning stopped{OrdersPacket(std::vector<int>(1000, 0)),
+                               &*measure,
+                               &page,
+                               {},
+                               1,
+                               1,
+                               [](int, std::shared_ptr<PageData>) {},
+                               [](int done, int) { return done < 500; }};
+    EXPECT_THROW(table->PlanPages(stopped), Cancelled);
 }
