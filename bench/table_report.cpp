@@ -111,9 +111,10 @@ QString PacketSet(int records) {
         "<Field Name=\"product\" Type=\"202\"/><Field Name=\"qty\" Type=\"3\"/><Field "
         "Name=\"price\" Type=\"6\"/><Field Name=\"amount\" Type=\"6\"/><Field Name=\"saledate\" "
         "Type=\"7\"/></Fields></MetaData><RowData>%1</RowData></BVDataPacket>");
-    return QStringLiteral("<BVReports url=\"http://www.vevezo.org/\"><Item Name=\"r\">%1"
-                          "<DataSources><Item DataType=\"3\">%2</Item></DataSources></Item>"
-                          "</BVReports>")
+    return QStringLiteral(
+               "<BVReports url=\"http://www.vevezo.org/\"><Item Name=\"r\">%1"
+               "<DataSources><Item DataType=\"3\" IsMain=\"-1\">%2</Item></DataSources></Item>"
+               "</BVReports>")
         .arg(Design(), packet.arg(rows));
 }
 

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "data/RptDSOs.h"
 #include "pages/RptEMFMakers.h"
 #include "pages/canvas/RecordingDevice.h"
 #include "providers/RptDocs.h"
@@ -65,4 +66,38 @@ TEST(TablePages, AStaticMainTableFlowsOverPagesThatKnowTheirRows) {
         EXPECT_EQ(pages.GetPageInfo(6), expected[k].first) << k;
         EXPECT_EQ(pages.GetPageInfo(7), expected[k].last) << k;
     }
+}
+
+TEST(TablePages, PagesOfRecordsAnswerTheirFirstAndLastRecord) {
+    // 25 records of 20 in a control of 102 (5 a page), the table bound to the main source.
+    QString rows;
+    for (int i = 1; i <= 25; ++i) {
+        rows += QStringLiteral("<Row id=\"%1\"/>").arg(i);
+    }
+    TRptDocs docs;
+    TRptDoc* provider = docs.Add();
+    provider->SetXML(QStringLiteral(
+        "<BVReport PaperWidth=\"1000\" PaperHeight=\"1000\"><table ID=\"T\" AbsoluteHeight=\"102\" "
+        "Border=\"2\" DataSource=\"Orders\" IsMain=\"-1\"><ColGroup Count=\"1\" Col1=\"80\"/><TR "
+        "RowType=\"1\"><TD Col=\"0\" DataType=\"1\" DataField=\"Orders.id\"/></TR></table>"
+        "</BVReport>"));
+    provider->CreateDataSources();
+    TRptDSO* orders = provider->DataSources()->Add();
+    orders->SetSource(QStringLiteral("<BVDataPacket Name=\"Orders\"><MetaData><Fields><Field "
+                                     "Name=\"id\" Type=\"3\"/></Fields></MetaData><RowData>%1"
+                                     "</RowData></BVDataPacket>")
+                          .arg(rows));
+    orders->SetDataType(rptDSxmldb);
+    orders->Open();
+    orders->SetIsMain(true);
+    TRptEMFMaker maker;
+    maker.SetProvider(provider);
+    TEMFPages& pages = maker.Pages();
+    ASSERT_EQ(pages.Count(), 5);
+    pages.CurrentPage = 3;
+    EXPECT_EQ(pages.GetPageInfo(4), 1); // a page of records
+    EXPECT_EQ(pages.GetPageInfo(5), 0); // without nested ones
+    EXPECT_EQ(pages.GetPageInfo(6), 11);
+    EXPECT_EQ(pages.GetPageInfo(7), 15);
+    EXPECT_EQ(TextsOf(pages, 2), (QStringList{"11", "12", "13", "14", "15"}));
 }
