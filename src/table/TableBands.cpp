@@ -68,9 +68,9 @@ void TablePlanner::FixedNested(int record, int nested) {
     int f = 1;
     qint64 l = nested;
     while (true) {
-        l = h2 > 0 ? f + free_ / h2 - 1 : nested;
-        // A page that holds nothing but this record's continuation takes one nested record at
-        // least, however tall.
+        // Nothing fits on a page without room (f - 1), yet a page that holds nothing but this
+        // record's continuation takes one nested record at least, however tall.
+        l = h2 > 0 ? std::max<qint64>(f + free_ / h2 - 1, f - 1) : nested;
         if (l < f && continuing_ && band_ == 0) {
             l = f;
         }

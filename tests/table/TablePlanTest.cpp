@@ -234,3 +234,31 @@ TEST_F(TablePlan, PlanningTellsItsProgressAndStopsWhenAsked) {
                                [](int done, int) { return done < 500; }};
     EXPECT_THROW(table->PlanPages(stopped), Cancelled);
 }
+
+TEST_F(TablePlan, PagesWithoutRoomStillAdvanceAndEnd) {
+    // A header taller than the control leaves every page less than nothing.
+    const QString header = TableRow(rtNormal, 400);
+    TRptTable* fixed = OrdersTable(
+        page, 300, header + TableRow(rtLoopData, 40, "Orders.id") + TableRow(rtLoopAgg, 30), "0");
+    const auto flat = Plan(fixed, OrdersPacket(std::vector<int>(5, 0)));
+    EXPECT_EQ(Records(flat), (Spans{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0, 0}}));
+
+    TRptTable* nested = OrdersTable(page, 300,
+                                    header + TableRow(rtLoopData, 40, "Orders.id") +
+                                        TableRow(rtLoopSubData, 20, "Orders.Items.qty") +
+                                        TableRow(rtLoopSubAgg, 20),
+                                    "0");
+    const auto bands = Plan(nested, OrdersPacket({3, 2}));
+    ASSERT_FALSE(bands.empty());
+    EXPECT_LT(bands.size(), 20u);
+    // Every nested record is on some page, once.
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& info : bands) {
+        for (const PageBand& band : info->bands) {
+            for (int s = std::max(band.firstNested, 1); s <= band.lastNested; ++s) {
+                shown.emplace_back(band.record, s);
+            }
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}));
+}
