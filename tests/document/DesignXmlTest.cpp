@@ -5,6 +5,7 @@
 #include "document/xml/TextCodec.h"
 #include "elements/RptImage.h"
 #include "elements/RptRtf.h"
+#include "fixtures/Fixture.h"
 #include "table/RptTable.h"
 
 #include <QDir>
@@ -16,12 +17,6 @@
 using namespace vevezo;
 
 namespace {
-
-QString Fixture(const char* name) {
-    QFile file(QStringLiteral(VEVEZO_FIXTURES "/designs/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return QString::fromUtf8(file.readAll());
-}
 
 // A page reading designs written for it in the tests below.
 struct Design : ::testing::Test {
@@ -456,8 +451,9 @@ TEST(PaperBounds, PaperBeyondItsBoundIsTakenAsTheBound) {
 }
 
 TEST_F(Design, CommentsAndInstructionsInsideKeptElementsComeBack) {
-    Load(QStringLiteral("<img ID=\"P\" Left=\"1\" Top=\"2\" Width=\"3\" Height=\"4\"><!-- 合计行 -->"
-                        "<?layout keep?><Meta HexSource=\"0A\"/></img>"));
+    Load(
+        QStringLiteral("<img ID=\"P\" Left=\"1\" Top=\"2\" Width=\"3\" Height=\"4\"><!-- 合计行 -->"
+                       "<?layout keep?><Meta HexSource=\"0A\"/></img>"));
     EXPECT_TRUE(page.GetDesignXML().contains(
         QStringLiteral("<!-- 合计行 --><?layout keep?><Meta HexSource=\"0A\"/></img>")));
 }

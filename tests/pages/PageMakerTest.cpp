@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "data/RptDSOs.h"
+#include "pages/PageTexts.h"
 #include "pages/RptEMFMakers.h"
 #include "pages/canvas/RecordingDevice.h"
 #include "providers/RptDocs.h"
@@ -43,20 +44,6 @@ void AddPeople(TRptDoc& provider, int records) {
     people->SetDataType(rptDSxmldb);
     people->Open();
     people->SetIsMain(true);
-}
-
-// Every text drawn on a page, in drawing order.
-QStringList TextsOf(TEMFPages& pages, int index, int dpi = 96) {
-    RecordingDevice device(QSize(2000, 2000), dpi);
-    QPainter painter(&device);
-    Canvas canvas(painter);
-    pages.PaintPage(index, canvas, 0, 0);
-    painter.end();
-    QStringList texts;
-    for (const RecordedOp& op : device.OpsOf(RecordedOp::Text)) {
-        texts << op.text;
-    }
-    return texts;
 }
 
 } // namespace

@@ -131,5 +131,6 @@ TEST_F(ThreePages, RasterPagesBeyondThePixelLimitAreRefusedBeforeAnyIsWritten) {
     EXPECT_THROW(RenderToPng(PagesOf(makers), png, 96), Error);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     // The same page as PDF and SVG is no raster and renders.
-    EXPECT_NO_THROW(RenderToSvg(PagesOf(makers, QStringLiteral("1")), dir.filePath(QStringLiteral("huge.svg"))));
+    EXPECT_NO_THROW(RenderToSvg(PagesOf(makers, QStringLiteral("1")),
+                                dir.filePath(QStringLiteral("huge.svg"))));
 }

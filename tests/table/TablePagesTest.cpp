@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "data/RptDSOs.h"
+#include "pages/PageTexts.h"
 #include "pages/RptEMFMakers.h"
 #include "pages/canvas/RecordingDevice.h"
 #include "providers/RptDocs.h"
@@ -23,19 +24,6 @@ QString SplitDesign() {
                           "AbsoluteHeight=\"82\" Border=\"2\" IsMain=\"-1\"><ColGroup "
                           "Count=\"1\" Col1=\"80\"/>%1</table></BVReport>")
         .arg(rows);
-}
-
-QStringList TextsOf(TEMFPages& pages, int index) {
-    RecordingDevice device(QSize(1000, 1000), 96);
-    QPainter painter(&device);
-    Canvas canvas(painter);
-    pages.PaintPage(index, canvas, 0, 0);
-    painter.end();
-    QStringList texts;
-    for (const RecordedOp& op : device.OpsOf(RecordedOp::Text)) {
-        texts << op.text;
-    }
-    return texts;
 }
 
 } // namespace

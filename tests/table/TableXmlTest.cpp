@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "common/Error.h"
 #include "document/RptDesigner.h"
+#include "fixtures/Fixture.h"
 #include "pages/canvas/CanvasTypes.h"
 #include "table/RptTable.h"
 
@@ -10,12 +11,6 @@
 using namespace vevezo;
 
 namespace {
-
-QString Fixture(const char* name) {
-    QFile file(QStringLiteral(VEVEZO_FIXTURES "/designs/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return QString::fromUtf8(file.readAll());
-}
 
 // A page holding one table read from the markup of its entry.
 struct TableXml : ::testing::Test {
