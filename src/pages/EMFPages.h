@@ -21,6 +21,8 @@ struct TEMFPage {
     int Width = 0; // design pixels
     int Height = 0;
     std::unique_ptr<MetafilePage> Metafile;
+    // Whether the page is drawn on its sheet (a print job clears it for pages out of range).
+    bool PrintMark = true;
 };
 
 // The pages of one report, with their numbering and the page information they answer while one

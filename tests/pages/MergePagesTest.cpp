@@ -1,0 +1,143 @@
+#include "pages/MergePages.h"
+
+#include "TestSupport.h"
+#include "data/RptDSOs.h"
+#include "pages/RptEMFMakers.h"
+#include "pages/canvas/ImageCanvas.h"
+#include "providers/RptDocs.h"
+
+#include <gtest/gtest.h>
+
+using namespace vevezo;
+
+namespace {
+
+// Reports of one page per record, each with its tiling attributes; page k of a report shows
+// its background in the report's colour.
+struct Tiling : ::testing::Test {
+    TRptDocs docs;
+    TRptEMFMakers makers;
+    TMergePages sheets;
+
+    void Report(int pages, const char* tiling, const char* background = "#FFFFFF") {
+        TRptDoc* provider = docs.Add();
+        provider->SetXML(QStringLiteral("<BVReport PaperWidth=\"254\" PaperHeight=\"127\" %1>"
+                                        "<div ID=\"A\" Left=\"0\" Top=\"0\" Width=\"96\" "
+                                        "Height=\"48\" Border=\"0\" BgColor=\"%2\"/></BVReport>")
+                             .arg(QLatin1String(tiling), QLatin1String(background)));
+        provider->CreateDataSources();
+        TRptDSO* rows = provider->DataSources()->Add();
+        QString records;
+        for (int i = 0; i < pages; ++i) {
+            records += QStringLiteral("<Row/>");
+        }
+        rows->SetSource(QStringLiteral("<BVDataPacket Name=\"R\"><MetaData><Fields><Field "
+                                       "Name=\"a\" Type=\"3\"/></Fields></MetaData><RowData>%1"
+                                       "</RowData></BVDataPacket>")
+                            .arg(records));
+        rows->SetDataType(rptDSxmldb);
+        rows->Open();
+        rows->SetIsMain(true);
+        makers.Add()->SetProvider(provider);
+        ASSERT_EQ(makers.Items(makers.Count() - 1)->Pages().Count(), pages);
+    }
+    // The keys of every sheet, "0.0 0.1" per sheet.
+    QStringList Keys() {
+        sheets.Build(makers);
+        QStringList result;
+        for (int s = 0; s < sheets.Count(); ++s) {
+            QStringList keys;
+            for (const SheetEntry& entry : sheets.Items(s)->Pages) {
+                keys << entry.key;
+            }
+            result << keys.join(u' ');
+        }
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(Tiling, RepeatedPagesFillTheirOwnSheets) {
+    Report(3, "PageMergeMode=\"1\" PageMergeCount=\"4\"");
+    EXPECT_EQ(Keys(), (QStringList{"0.0 0.0 0.0 0.0", "0.1 0.1 0.1 0.1", "0.2 0.2 0.2 0.2"}));
+    // A 25.4 x 12.7 mm page is 96 x 48 design pixels; four stacked.
+    EXPECT_EQ(sheets.Items(0)->Width, 96);
+    EXPECT_EQ(sheets.Items(0)->Height, 4 * 48);
+    EXPECT_EQ(sheets.SheetOf(0, 2), 2);
+    EXPECT_EQ(sheets.SheetOf(0, 3), -1);
+}
+
+TEST_F(Tiling, CombinedPagesRunOnAcrossReportsOfTheSameSettings) {
+    Report(5, "PageMergeMode=\"2\" PageMergeOrient=\"1\"");
+    EXPECT_EQ(Keys(), (QStringList{"0.0 0.1", "0.2 0.3", "0.4"}));
+    EXPECT_EQ(sheets.Items(2)->Width, 2 * 96); // the second slot stays empty
+    EXPECT_EQ(sheets.Items(2)->Height, 48);
+}
+
+TEST_F(Tiling, ReportsOfOtherSettingsOrWithoutTilingCloseTheSheet) {
+    struct Case {
+        const char* second;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {"PageMergeMode=\"2\"", {"0.0 0.1", "0.2 1.0"}},
+        {"PageMergeMode=\"2\" PageMergeLine=\"0\"", {"0.0 0.1", "0.2", "1.0"}},
+        {"", {"0.0 0.1", "0.2", "1.0"}},
+    };
+    for (const Case& c : cases) {
+        makers.Clear();
+        Report(3, "PageMergeMode=\"2\"");
+        Report(1, c.second);
+        EXPECT_EQ(Keys(), c.keys) << c.second;
+    }
+    // A report without tiling between two tiled ones: its pages stand alone.
+    makers.Clear();
+    Report(1, "PageMergeMode=\"2\"");
+    Report(2, "");
+    Report(1, "PageMergeMode=\"2\"");
+    EXPECT_EQ(Keys(), (QStringList{"0.0", "1.0", "1.1", "2.0"}));
+}
+
+TEST_F(Tiling, SlotCountsAreHeldToOneToSixteen) {
+    for (const auto& [count, slotCount] : {std::pair{0, 1}, std::pair{-5, 1}, std::pair{99, 16}}) {
+        makers.Clear();
+        Report(1, QStringLiteral("PageMergeMode=\"1\" PageMergeCount=\"%1\"")
+                      .arg(count)
+                      .toLatin1()
+                      .constData());
+        sheets.Build(makers);
+        ASSERT_EQ(sheets.Count(), 1);
+        EXPECT_EQ(sheets.Items(0)->Pages.size(), static_cast<size_t>(slotCount)) << count;
+    }
+}
+
+TEST_F(Tiling, SeamsStandBeforeDrawnSlotsOnly) {
+    // Three stacked slots of a red page; the pages' backgrounds hide nothing of the seams,
+    // which run one pixel inside the sheet at each slot's top.
+    Report(3, "PageMergeMode=\"2\" PageMergeCount=\"3\"", "#0000FF");
+    sheets.Build(makers);
+    ASSERT_EQ(sheets.Count(), 1);
+    const TMergePage& sheet = *sheets.Items(0);
+    const auto seams = [&](bool line) {
+        const_cast<TMergePage&>(sheet).Line = line;
+        ImageCanvas image(QSize(sheet.Width, sheet.Height));
+        sheet.DrawOnDevice(*image);
+        int found = 0;
+        for (const int y : {48, 96}) {
+            found += image.ChangesAlongRow(y, 1, 95) > 0 ? 1 : 0;
+        }
+        return found;
+    };
+    EXPECT_EQ(seams(false), 0);
+    EXPECT_EQ(seams(true), 2);
+
+    // The second page out of the print range: its slot stays blank and gets no seam.
+    sheet.Pages[1].page->PrintMark = false;
+    ImageCanvas image(QSize(sheet.Width, sheet.Height));
+    sheet.DrawOnDevice(*image);
+    EXPECT_EQ(image.At(50, 48 + 20), kWhite);
+    EXPECT_EQ(image.At(50, 20), Rgb(clRed));
+    EXPECT_EQ(image.ChangesAlongRow(48, 1, 95), 0);
+    EXPECT_GT(image.ChangesAlongRow(96, 1, 95), 0);
+}
