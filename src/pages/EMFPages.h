@@ -32,6 +32,7 @@ public:
     explicit TEMFPages(TRptEMFMaker& maker) : maker_(maker) {}
 
     int Count() const { return static_cast<int>(pages_.size()); }
+    TRptEMFMaker& Maker() const { return maker_; }
     TEMFPage* Items(int index) const;
     void Clear();
     void Append(std::unique_ptr<TEMFPage> page) { pages_.push_back(std::move(page)); }

@@ -21,25 +21,42 @@ namespace {
 // The most pixels a page is rasterised to: 100 million, some 400 MB of image.
 constexpr qint64 kMaxRasterPixels = 100'000'000;
 
-// Paper size of a maker's report in tenths of a millimetre, A4 when the design has none.
-QSizeF PaperMillimetres(TRptEMFMaker& maker) {
-    const TRptDesigner* page = maker.MakerPage();
-    const int width = page->PaperWidth() > 0 ? page->PaperWidth() : 2100;
-    const int height = page->PaperHeight() > 0 ? page->PaperHeight() : 2970;
+// Paper size of a page in millimetres: its report's (A4 when the design has none), or a sheet's.
+QSizeF PaperMillimetres(const SetPage& page) {
+    if (page.sheets) {
+        const TMergePage& sheet = *page.sheets->Items(page.index);
+        const double perPixel = 25.4 / page.maker->BaseResolution();
+        return QSizeF(sheet.Width * perPixel, sheet.Height * perPixel);
+    }
+    const TRptDesigner* design = page.maker->MakerPage();
+    const int width = design->PaperWidth() > 0 ? design->PaperWidth() : 2100;
+    const int height = design->PaperHeight() > 0 ? design->PaperHeight() : 2970;
     return QSizeF(width / 10.0, height / 10.0);
 }
 
-QSize PaperPixels(TRptEMFMaker& maker, int dpi) {
-    const QSizeF mm = PaperMillimetres(maker);
+QSize PaperPixels(const SetPage& page, int dpi) {
+    const QSizeF mm = PaperMillimetres(page);
     return QSize(RoundToInt(mm.width() / 25.4 * dpi), RoundToInt(mm.height() / 25.4 * dpi));
 }
 
-// Paints one page at a resolution onto a painter, as a printer is painted.
+void SetResolution(TRptEMFMaker& maker, int dpi) {
+    maker.SetResolutionX(dpi);
+    maker.SetResolutionY(dpi);
+}
+
+// Paints one page or sheet at a resolution onto a painter, as a printer is painted.
 void PaintAt(const SetPage& page, QPainter& painter, int dpi) {
-    page.maker->SetResolutionX(dpi);
-    page.maker->SetResolutionY(dpi);
     Canvas canvas(painter);
     canvas.SetIsPrinter(true);
+    if (page.sheets) {
+        const TMergePage& sheet = *page.sheets->Items(page.index);
+        for (const SheetEntry& entry : sheet.Pages) {
+            SetResolution(entry.list->Maker(), dpi);
+        }
+        sheet.DrawOnDevice(canvas);
+        return;
+    }
+    SetResolution(*page.maker, dpi);
     page.maker->Pages().PaintPage(page.index, canvas, 0, 0);
 }
 
@@ -61,7 +78,7 @@ bool Stopped(const RenderProgress& progress, qsizetype done, qsizetype total) {
 std::vector<QSize> RasterSizes(const QList<SetPage>& pages, int dpi) {
     std::vector<QSize> sizes;
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        const QSize size = PaperPixels(*pages[i].maker, dpi);
+        const QSize size = PaperPixels(pages[i], dpi);
         if (qint64(size.width()) * size.height() > kMaxRasterPixels) {
             throw Error(QString::fromUtf8(msg::RasterTooLarge)
                             .arg(i + 1)
@@ -79,9 +96,20 @@ std::vector<QSize> RasterSizes(const QList<SetPage>& pages, int dpi) {
 
 QList<SetPage> PagesOf(TRptEMFMakers& makers, const QString& ranges) {
     QList<SetPage> all;
-    for (int m = 0; m < makers.Count(); ++m) {
-        for (int i = 0; i < makers.Items(m)->Pages().Count(); ++i) {
-            all.append({makers.Items(m), i});
+    if (makers.AnyTiled()) {
+        auto sheets = std::make_shared<TMergePages>();
+        sheets->Build(makers);
+        for (int s = 0; s < sheets->Count(); ++s) {
+            const TMergePage& sheet = *sheets->Items(s);
+            if (!sheet.Pages.empty()) {
+                all.append({&sheet.Pages.front().list->Maker(), s, sheets});
+            }
+        }
+    } else {
+        for (int m = 0; m < makers.Count(); ++m) {
+            for (int i = 0; i < makers.Items(m)->Pages().Count(); ++i) {
+                all.append({makers.Items(m), i});
+            }
         }
     }
     if (ranges.trimmed().isEmpty()) {
@@ -114,16 +142,14 @@ void RenderToPdf(const QList<SetPage>& pages, const QString& fileName, int dpi,
         writer.setCreator(QStringLiteral("vevezo"));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(pages.first().maker->Caption());
-        writer.setPageSize(
-            QPageSize(PaperMillimetres(*pages.first().maker), QPageSize::Millimeter));
+        writer.setPageSize(QPageSize(PaperMillimetres(pages.first()), QPageSize::Millimeter));
         QPainter painter;
         if (!painter.begin(&writer)) {
             throw Error(QString::fromUtf8(msg::CannotWrite).arg(fileName));
         }
         for (int i = 0; i < pages.size(); ++i) {
             if (i > 0) {
-                writer.setPageSize(
-                    QPageSize(PaperMillimetres(*pages[i].maker), QPageSize::Millimeter));
+                writer.setPageSize(QPageSize(PaperMillimetres(pages[i]), QPageSize::Millimeter));
                 writer.newPage();
             }
             PaintAt(pages[i], painter, dpi);
@@ -172,18 +198,19 @@ QStringList RenderToSvg(const QList<SetPage>& pages, const QString& fileName,
         TRptEMFMaker& maker = *pages[i].maker;
         const int dpi = maker.BaseResolution();
         const QString name = NumberedName(fileName, i + 1, static_cast<int>(pages.size()));
+        const QSize size = PaperPixels(pages[i], dpi);
         QSvgGenerator svg;
         svg.setFileName(output.Stage(name));
         svg.setResolution(dpi);
-        svg.setSize(PaperPixels(maker, dpi));
-        svg.setViewBox(QRect(QPoint(0, 0), PaperPixels(maker, dpi)));
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
         // The generator writes the title as it stands: its markup characters are escaped here.
         svg.setTitle(maker.Caption().toHtmlEscaped());
         QPainter painter;
         if (!painter.begin(&svg)) {
             throw Error(QString::fromUtf8(msg::CannotWrite).arg(name));
         }
-        painter.fillRect(QRect(QPoint(0, 0), PaperPixels(maker, dpi)), Qt::white);
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         PaintAt(pages[i], painter, dpi);
         painter.end();
         if (Stopped(progress, i + 1, pages.size())) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/MergePages.h"
 #include "pages/RptEMFMakers.h"
 
 #include <QList>
@@ -12,14 +13,17 @@ namespace vevezo {
 // rendering, which removes the files it began and throws Cancelled.
 using RenderProgress = std::function<bool(int done, int total)>;
 
-// A page of an opened report set: which maker and which of its pages.
+// A page of an opened report set: which maker and which of its pages; or, when a report tiles
+// its pages, a sheet of the set's sheets (`maker` then has the sheet's first page).
 struct SetPage {
     TRptEMFMaker* maker;
     int index;
+    std::shared_ptr<TMergePages> sheets = nullptr;
 };
 
-// Every page of the makers, in order; `ranges` ("1-3,5", empty for all) picks by the 1-based
-// page numbers of the whole set. Throws Error for a malformed range.
+// Every page of the makers, in order, or every sheet when a report tiles its pages; `ranges`
+// ("1-3,5", empty for all) picks by the 1-based numbers of the whole set. Throws Error for a
+// malformed range.
 QList<SetPage> PagesOf(TRptEMFMakers& makers, const QString& ranges = {});
 
 // Writes the pages as one PDF, each painted straight at the writer's resolution (text stays

@@ -134,3 +134,36 @@ TEST_F(ThreePages, RasterPagesBeyondThePixelLimitAreRefusedBeforeAnyIsWritten) {
     EXPECT_NO_THROW(RenderToSvg(PagesOf(makers, QStringLiteral("1")),
                                 dir.filePath(QStringLiteral("huge.svg"))));
 }
+
+TEST_F(ThreePages, TiledReportsRenderSheets) {
+    // Two pages side by side on a sheet: sheets of pages 1-2 and 3.
+    TRptDesigner& design = *makers.Items(0)->MakerPage();
+    design.SetPageMergeMode(pmmCombine);
+    design.SetPageMergeOrient(1);
+    design.SetPageMergeCount(2);
+    const QList<SetPage> sheets = PagesOf(makers);
+    ASSERT_EQ(sheets.size(), 2);
+    const QStringList files = RenderToPng(sheets, dir.filePath(QStringLiteral("s.png")), 96);
+    ASSERT_EQ(files.size(), 2);
+    QImage first(files[0]);
+    // Two 378 x 189 pages side by side, each with its yellow box; a seam between them.
+    EXPECT_EQ(first.size(), QSize(2 * 378, 189));
+    EXPECT_EQ(first.pixelColor(30, 20), QColor(255, 255, 0));
+    EXPECT_EQ(first.pixelColor(378 + 30, 20), QColor(255, 255, 0));
+    int seam = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        seam += first.pixelColor(378, y) == QColor(160, 160, 164) ? 1 : 0;
+    }
+    EXPECT_GT(seam, 40);
+    QImage second(files[1]);
+    EXPECT_EQ(second.pixelColor(378 + 30, 20), QColor(255, 255, 255));
+
+    const QString pdf = dir.filePath(QStringLiteral("sheets.pdf"));
+    RenderToPdf(PagesOf(makers, QStringLiteral("2")), pdf, 300);
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(20000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("王五")));
+    EXPECT_FALSE(text.contains(QStringLiteral("张三")));
+}
