@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/StagedFiles.h"
+#include "pages/PageRanges.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -112,20 +113,20 @@ QList<SetPage> PagesOf(TRptEMFMakers& makers, const QString& ranges) {
             }
         }
     }
-    if (ranges.trimmed().isEmpty()) {
-        return all;
-    }
-    QList<SetPage> chosen;
-    for (const QString& part : ranges.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList ends = part.trimmed().split(QLatin1Char('-'));
-        const auto first = TryStrictInt(ends.value(0).trimmed());
-        const auto last = ends.size() == 2 ? TryStrictInt(ends[1].trimmed()) : first;
-        if (!first || !last || ends.size() > 2 || *first < 1 || *last < *first) {
+    // A range of the command line must be plain: page numbers from 1, ranges forwards.
+    const PageRanges picked = [&ranges] {
+        try {
+            return PageRanges::Parse(ranges);
+        } catch (const ConvertError&) {
             throw Error(QString::fromUtf8(msg::BadPageRange).arg(ranges));
         }
-        for (int number = *first; number <= *last && number <= all.size(); ++number) {
-            chosen.append(all[number - 1]);
-        }
+    }();
+    if (!picked.Plain()) {
+        throw Error(QString::fromUtf8(msg::BadPageRange).arg(ranges));
+    }
+    QList<SetPage> chosen;
+    for (const int number : picked.Numbers(static_cast<int>(all.size()))) {
+        chosen.append(all[number - 1]);
     }
     return chosen;
 }
