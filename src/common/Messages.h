@@ -10,6 +10,7 @@ inline constexpr const char* NotAColour = "\"%1\" 不是有效的颜色值。";
 inline constexpr const char* NotASetMember = "\"%1\" 不是有效的集合元素。";
 inline constexpr const char* BadPageRange = "页码范围 \"%1\" 有误。";
 inline constexpr const char* PageNumberNotInteger = "'%1'不是有效整数";
+inline constexpr const char* PaperRefused = "打印机 %1 不接受 %2 × %3 毫米的纸张。";
 inline constexpr const char* NoPageInRange = "页码范围 \"%1\" 中没有页（共 %2 页）。";
 inline constexpr const char* Cancelled = "操作已取消。";
 inline constexpr const char* RasterTooLarge =

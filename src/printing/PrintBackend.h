@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace vevezo {
+
+// The fields of a printer's settings block a driver may declare.
+enum DeviceModeField : int {
+    dmOrientationField = 1,
+    dmPaperSizeField = 2,
+    dmPaperLengthField = 4,
+    dmPaperWidthField = 8
+};
+
+// What a printer's settings block says of paper and orientation. Sizes are tenths of a
+// millimetre, paper codes those of the report files (9 A4, 256 a size of the user's).
+struct DeviceMode {
+    int fields = 0;      // DeviceModeField bits the driver declares
+    int orientation = 1; // 1 portrait, 2 landscape
+    int paperSize = 0;
+    int paperLength = 0;
+    int paperWidth = 0;
+
+    bool operator==(const DeviceMode&) const = default;
+};
+
+// A paper a printer's driver offers, portrait, in tenths of a millimetre.
+struct DriverPaper {
+    int code = 0;
+    int width = 0;
+    int length = 0;
+};
+
+// The names a printer goes by.
+struct PrinterNames {
+    QString device;
+    QString driver;
+    QString port;
+};
+
+// The printers of the machine as the printer settings reach them: which are installed, which is
+// current, and the current one's settings block, resolution, page and papers.
+class PrintBackend {
+public:
+    virtual ~PrintBackend() = default;
+
+    virtual QStringList Printers() = 0;
+    // The current printer's place in Printers (-1: none).
+    virtual int CurrentIndex() = 0;
+    virtual void SetCurrentIndex(int index) = 0;
+    virtual PrinterNames Names() = 0;
+    // The current printer's settings block; none when the printer cannot be opened.
+    virtual std::optional<DeviceMode> ReadDeviceMode() = 0;
+    // Hands a settings block to the current printer; false when it does not take it.
+    virtual bool WriteDeviceMode(const DeviceMode& mode) = 0;
+    // Dots per inch; empty when the printer does not tell.
+    virtual QSize Resolution() = 0;
+    // The physical page in tenths of a millimetre; empty when the printer does not tell.
+    virtual QSize PhysicalPage() = 0;
+    virtual std::vector<DriverPaper> Papers() = 0;
+};
+
+} // namespace vevezo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "printing/PrintBackend.h"
+
+#include <QList>
+
+// A printer as the recording backend keeps it: its settings block (none: it cannot be opened),
+// resolution, driver papers and the largest page it takes.
+struct RecordedPrinter {
+    QString name;
+    std::optional<vevezo::DeviceMode> mode;
+    QSize dpi{600, 600};
+    std::vector<vevezo::DriverPaper> papers;
+    QSize largest{10000, 10000}; // tenths of a millimetre
+};
+
+// Printers in memory that note every settings block handed to them. The physical page follows
+// the paper of the block: a driver paper by its code, or the user size.
+class RecordingPrintBackend : public vevezo::PrintBackend {
+public:
+    std::vector<RecordedPrinter> printers;
+    int current = 0;
+    QList<vevezo::DeviceMode> written;
+
+    QStringList Printers() override {
+        QStringList names;
+        for (const RecordedPrinter& printer : printers) {
+            names << printer.name;
+        }
+        return names;
+    }
+    int CurrentIndex() override { return printers.empty() ? -1 : current; }
+    void SetCurrentIndex(int index) override { current = index; }
+    vevezo::PrinterNames Names() override {
+        const QString name = Current() ? Current()->name : QString();
+        return {name, QStringLiteral("driver of ") + name, QStringLiteral("port of ") + name};
+    }
+    std::optional<vevezo::DeviceMode> ReadDeviceMode() override {
+        return Current() ? Current()->mode : std::nullopt;
+    }
+    bool WriteDeviceMode(const vevezo::DeviceMode& mode) override {
+        RecordedPrinter* printer = Current();
+        const QSize size = PageOf(mode);
+        if (!printer || size.width() > printer->largest.width() ||
+            size.height() > printer->largest.height()) {
+            return false;
+        }
+        written << mode;
+        printer->mode = mode;
+        return true;
+    }
+    QSize Resolution() override { return Current() ? Current()->dpi : QSize(); }
+    QSize PhysicalPage() override {
+        return Current() && Current()->mode ? PageOf(*Current()->mode) : QSize();
+    }
+    std::vector<vevezo::DriverPaper> Papers() override {
+        return Current() ? Current()->papers : std::vector<vevezo::DriverPaper>();
+    }
+
+private:
+    RecordedPrinter* Current() {
+        return current >= 0 && current < static_cast<int>(printers.size()) ? &printers[current]
+                                                                           : nullptr;
+    }
+    QSize PageOf(const vevezo::DeviceMode& mode) {
+        QSize size(mode.paperWidth, mode.paperLength);
+        if (Current() && mode.paperSize != 256) {
+            for (const vevezo::DriverPaper& paper : Current()->papers) {
+                if (paper.code == mode.paperSize) {
+                    size = QSize(paper.width, paper.length);
+                }
+            }
+        }
+        return mode.orientation == 2 ? size.transposed() : size;
+    }
+};
