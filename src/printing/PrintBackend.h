@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,8 @@ struct PrinterNames {
 };
 
 // The printers of the machine as the printer settings reach them: which are installed, which is
-// current, and the current one's settings block, resolution, page and papers.
+// current, and the current one's settings block, resolution, page and papers; and the documents
+// a print job sends to the current printer, page by page, on the paper last put on it.
 class PrintBackend {
 public:
     virtual ~PrintBackend() = default;
@@ -62,6 +64,16 @@ public:
     // The physical page in tenths of a millimetre; empty when the printer does not tell.
     virtual QSize PhysicalPage() = 0;
     virtual std::vector<DriverPaper> Papers() = 0;
+
+    // Starts a document; false when the printer cannot take one.
+    virtual bool BeginDoc(const QString& title) = 0;
+    // Ends the page drawn and starts another, on the printer's current paper.
+    virtual void NewPage() = 0;
+    // The painter of the page being drawn, at the printer's resolution.
+    virtual QPainter& Painter() = 0;
+    virtual void EndDoc() = 0;
+    // Throws the document away.
+    virtual void Abort() = 0;
 };
 
 } // namespace vevezo

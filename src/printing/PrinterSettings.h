@@ -25,6 +25,9 @@ class TPrinterSettings {
 public:
     explicit TPrinterSettings(PrintBackend& backend) : backend_(backend) {}
 
+    // The printers and their documents.
+    PrintBackend& Backend() const { return backend_; }
+
     // Attaches to the machine's printers on first use; false when there are none.
     bool GetPrinter();
     // The installed printers' names, read once.

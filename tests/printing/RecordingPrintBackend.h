@@ -1,8 +1,10 @@
 #pragma once
 
+#include "pages/canvas/RecordingDevice.h"
 #include "printing/PrintBackend.h"
 
 #include <QList>
+#include <memory>
 
 // A printer as the recording backend keeps it: its settings block (none: it cannot be opened),
 // resolution, driver papers and the largest page it takes.
@@ -14,13 +16,51 @@ struct RecordedPrinter {
     QSize largest{10000, 10000}; // tenths of a millimetre
 };
 
-// Printers in memory that note every settings block handed to them. The physical page follows
-// the paper of the block: a driver paper by its code, or the user size.
+// A page a printer was sent: the settings block it was printed with and its texts.
+struct PrintedPage {
+    vevezo::DeviceMode paper;
+    QStringList texts;
+};
+
+// A document a printer was sent.
+struct PrintedDoc {
+    QString title;
+    QList<PrintedPage> pages;
+    bool ended = false;
+    bool aborted = false;
+};
+
+// Printers in memory that note every settings block handed to them and every document sent to
+// them. The physical page follows the paper of the block: a driver paper by its code, or the
+// user size.
 class RecordingPrintBackend : public vevezo::PrintBackend {
 public:
     std::vector<RecordedPrinter> printers;
     int current = 0;
     QList<vevezo::DeviceMode> written;
+    QList<PrintedDoc> docs;
+
+    bool BeginDoc(const QString& title) override {
+        if (!Current() || !Current()->mode) {
+            return false;
+        }
+        docs.append({title, {}, false, false});
+        StartPage();
+        return true;
+    }
+    void NewPage() override {
+        FinishPage();
+        StartPage();
+    }
+    QPainter& Painter() override { return *painter_; }
+    void EndDoc() override {
+        FinishPage();
+        docs.last().ended = true;
+    }
+    void Abort() override {
+        FinishPage();
+        docs.last().aborted = true;
+    }
 
     QStringList Printers() override {
         QStringList names;
@@ -58,6 +98,26 @@ public:
     }
 
 private:
+    void StartPage() {
+        device_ = std::make_unique<RecordingDevice>(QSize(5000, 7000), Current()->dpi.width());
+        painter_ = std::make_unique<QPainter>(device_.get());
+        docs.last().pages.append({*Current()->mode, {}});
+    }
+    void FinishPage() {
+        if (!painter_) {
+            return;
+        }
+        painter_->end();
+        for (const RecordedOp& op : device_->OpsOf(RecordedOp::Text)) {
+            docs.last().pages.last().texts << op.text;
+        }
+        painter_.reset();
+        device_.reset();
+    }
+
+    std::unique_ptr<RecordingDevice> device_;
+    std::unique_ptr<QPainter> painter_;
+
     RecordedPrinter* Current() {
         return current >= 0 && current < static_cast<int>(printers.size()) ? &printers[current]
                                                                            : nullptr;

@@ -1,0 +1,327 @@
+// A print job: the pages of a report set sent to the current printer in documents, report by
+// report or sheet by sheet, copies collated or not, each report's or sheet's paper put on the
+// printer before its pages.
+#include "printing/PrintJob.h"
+
+#include "common/Error.h"
+#include "common/Messages.h"
+#include "common/Numbers.h"
+#include "common/Units.h"
+#include "pages/MergePages.h"
+#include "pages/PageRanges.h"
+#include "pages/RptEMFMakers.h"
+#include "pages/canvas/Canvas.h"
+#include "printing/PaperCodes.h"
+#include "printing/PrinterSettings.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace vevezo {
+
+namespace {
+
+// The paper of a sheet, found among the driver's papers by its size.
+struct SheetPaperSize {
+    int code = kUserPaperCode;
+    int width = 0;
+    int length = 0;
+    bool landscape = false;
+};
+
+class PrintJob {
+public:
+    PrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
+             const PrintProgress& progress)
+        : makers_(makers), settings_(settings), printer_(settings.Backend()), options_(options),
+          progress_(progress), copies_(std::max(options.copies, 1)) {}
+
+    void Run();
+
+private:
+    // Whether page i (from 0) of a report is in the range.
+    bool PageSelected(TEMFPages& pages, int i) const;
+    // Puts the report's paper on the printer; true when the printer changed.
+    bool ApplyReportPaper(TRptEMFMaker& maker);
+    bool ApplySheetPaper(const TMergePage& sheet);
+    SheetPaperSize SheetPaper(const TMergePage& sheet);
+    bool MarkSheetPages(const TMergePage& sheet) const;
+
+    void StartDoc(const QString& title);
+    void EndDoc();
+    // Starts a page of the open document (every page but the first needs a new one).
+    QPainter& NextPage();
+    void DrawPage(TRptEMFMaker& maker, int index);
+    void DrawSheet(const TMergePage& sheet);
+    // Counts units done and asks whether to go on; a cancel throws the document away.
+    void Done(int units);
+
+    void Collated();
+    void Uncollated();
+    void TiledCollated(const TMergePages& sheets);
+    void TiledUncollated(const TMergePages& sheets);
+
+    TRptEMFMakers& makers_;
+    TPrinterSettings& settings_;
+    PrintBackend& printer_;
+    const PrintOptions& options_;
+    const PrintProgress& progress_;
+    int copies_;
+    PageRanges ranges_;
+    QString title_;
+    int total_ = 0;
+    int done_ = 0;
+    bool open_ = false;
+    bool pageStarted_ = false;
+    QHash<QPair<int, int>, SheetPaperSize> papers_;
+};
+
+bool PrintJob::PageSelected(TEMFPages& pages, int i) const {
+    const qint64 number = options_.runOn && pages.TotalOverride > 0
+                              ? qint64(pages.NumberOffset) + i + 1
+                              : qint64(i) + 1;
+    return ranges_.Contains(number);
+}
+
+bool PrintJob::ApplyReportPaper(TRptEMFMaker& maker) {
+    const TRptDesigner& page = *maker.MakerPage();
+    const int code = page.PaperConst();
+    const bool landscape = page.Orientation() == 1;
+    int width = page.PaperWidth();
+    int length = page.PaperHeight();
+    // A user size goes to the printer portrait, with the landscape flag.
+    if (code == kUserPaperCode && landscape) {
+        std::swap(width, length);
+    }
+    return settings_.SetPaper(code, width, landscape, length);
+}
+
+SheetPaperSize PrintJob::SheetPaper(const TMergePage& sheet) {
+    const QPair<int, int> key(sheet.Width, sheet.Height);
+    if (const auto found = papers_.constFind(key); found != papers_.cend()) {
+        return *found;
+    }
+    // Design pixels to tenths of a millimetre, rounded to whole millimetres.
+    const double perInch = ScreenPixelsPerInch();
+    const auto tenths = [perInch](int pixels) {
+        return RoundToInt(pixels * 254.0 / perInch / 10.0) * 10;
+    };
+    SheetPaperSize paper;
+    paper.width = tenths(sheet.Width);
+    paper.length = tenths(sheet.Height);
+    if (const FoundPaper driver = settings_.FindPaper(paper.width, paper.length); driver.found) {
+        paper.code = driver.code;
+        paper.landscape = driver.landscape;
+    }
+    papers_.insert(key, paper);
+    return paper;
+}
+
+bool PrintJob::ApplySheetPaper(const TMergePage& sheet) {
+    const SheetPaperSize paper = SheetPaper(sheet);
+    return settings_.SetPaper(paper.code, paper.width, paper.landscape, paper.length);
+}
+
+bool PrintJob::MarkSheetPages(const TMergePage& sheet) const {
+    bool any = false;
+    for (const SheetEntry& entry : sheet.Pages) {
+        entry.page->PrintMark = PageSelected(*entry.list, entry.index);
+        any = any || entry.page->PrintMark;
+    }
+    return any;
+}
+
+void PrintJob::StartDoc(const QString& title) {
+    const QString product = QString::fromUtf8(msg::PrintJobTitle);
+    if (!printer_.BeginDoc(title.isEmpty() ? product : product + u':' + title)) {
+        throw Error(QString::fromUtf8(msg::PrinterNotReady));
+    }
+    open_ = true;
+    pageStarted_ = false;
+}
+
+void PrintJob::EndDoc() {
+    if (open_) {
+        printer_.EndDoc();
+        open_ = false;
+    }
+}
+
+QPainter& PrintJob::NextPage() {
+    if (pageStarted_) {
+        printer_.NewPage();
+    }
+    pageStarted_ = true;
+    return printer_.Painter();
+}
+
+void PrintJob::DrawPage(TRptEMFMaker& maker, int index) {
+    Canvas canvas(NextPage());
+    canvas.SetIsPrinter(true);
+    maker.Pages().PaintPage(index, canvas, 0, 0);
+}
+
+void PrintJob::DrawSheet(const TMergePage& sheet) {
+    Canvas canvas(NextPage());
+    canvas.SetIsPrinter(true);
+    sheet.DrawOnDevice(canvas);
+}
+
+void PrintJob::Done(int units) {
+    done_ += units;
+    if (progress_ && !progress_(done_, total_)) {
+        if (open_) {
+            printer_.Abort();
+            open_ = false;
+        }
+        throw Cancelled();
+    }
+}
+
+void PrintJob::Collated() {
+    for (int copy = 0; copy < copies_; ++copy) {
+        for (int m = 0; m < makers_.Count(); ++m) {
+            TRptEMFMaker& maker = *makers_.Items(m);
+            bool first = true;
+            for (int i = 0; i < maker.Pages().Count(); ++i) {
+                if (!PageSelected(maker.Pages(), i)) {
+                    Done(1);
+                    continue;
+                }
+                if (first) {
+                    // Each report is a document of its own, on its own paper.
+                    EndDoc();
+                    ApplyReportPaper(maker);
+                    StartDoc(maker.Caption());
+                    first = false;
+                }
+                DrawPage(maker, i);
+                Done(1);
+            }
+        }
+    }
+}
+
+void PrintJob::Uncollated() {
+    for (int m = 0; m < makers_.Count(); ++m) {
+        TRptEMFMaker& maker = *makers_.Items(m);
+        bool first = true;
+        for (int i = 0; i < maker.Pages().Count(); ++i) {
+            if (!PageSelected(maker.Pages(), i)) {
+                Done(copies_);
+                continue;
+            }
+            if (first) {
+                EndDoc();
+                ApplyReportPaper(maker);
+                StartDoc(maker.Caption());
+                first = false;
+            }
+            for (int copy = 0; copy < copies_; ++copy) {
+                DrawPage(maker, i);
+                Done(1);
+            }
+        }
+    }
+}
+
+void PrintJob::TiledCollated(const TMergePages& sheets) {
+    for (int copy = 0; copy < copies_; ++copy) {
+        for (int s = 0; s < sheets.Count(); ++s) {
+            const TMergePage& sheet = *sheets.Items(s);
+            if (!MarkSheetPages(sheet)) {
+                Done(1);
+                continue;
+            }
+            // A sheet of other paper goes on in the same document: its paper applies from the
+            // next page on, so no sheet is lost to a document ended early.
+            ApplySheetPaper(sheet);
+            if (!open_) {
+                StartDoc(title_);
+            }
+            DrawSheet(sheet);
+            Done(1);
+        }
+    }
+}
+
+void PrintJob::TiledUncollated(const TMergePages& sheets) {
+    for (int s = 0; s < sheets.Count(); ++s) {
+        const TMergePage& sheet = *sheets.Items(s);
+        if (!MarkSheetPages(sheet)) {
+            Done(copies_);
+            continue;
+        }
+        ApplySheetPaper(sheet);
+        if (!open_) {
+            StartDoc(title_);
+        }
+        for (int copy = 0; copy < copies_; ++copy) {
+            DrawSheet(sheet);
+            Done(1);
+        }
+    }
+}
+
+void PrintJob::Run() {
+    if (makers_.Count() == 0) {
+        return;
+    }
+    if (!settings_.GetPrinter() || !settings_.CheckDeviceMode(false)) {
+        throw Error(QString::fromUtf8(msg::PrinterNotReady));
+    }
+    if (options_.currentOnly && makers_.Count() == 1) {
+        ranges_ = PageRanges::Parse(QString::number(std::max(options_.currentPage, 1)));
+    } else {
+        ranges_ = PageRanges::Parse(options_.pages);
+    }
+    QStringList titles;
+    for (int m = 0; m < makers_.Count(); ++m) {
+        TRptEMFMaker& maker = *makers_.Items(m);
+        maker.SetResolutionX(settings_.PixelsPerInchX());
+        maker.SetResolutionY(settings_.PixelsPerInchY());
+        total_ += maker.Pages().Count() * copies_;
+        if (!maker.Caption().isEmpty()) {
+            titles << maker.Caption();
+        }
+    }
+    title_ = titles.join(u',');
+    try {
+        if (makers_.AnyTiled()) {
+            TMergePages sheets;
+            sheets.Build(makers_);
+            total_ = sheets.Count() * copies_;
+            if (options_.collate) {
+                TiledCollated(sheets);
+            } else {
+                TiledUncollated(sheets);
+            }
+            // The marks belong to this job only.
+            for (int s = 0; s < sheets.Count(); ++s) {
+                for (const SheetEntry& entry : sheets.Items(s)->Pages) {
+                    entry.page->PrintMark = true;
+                }
+            }
+        } else if (options_.collate) {
+            Collated();
+        } else {
+            Uncollated();
+        }
+        EndDoc();
+    } catch (...) {
+        if (open_) {
+            printer_.Abort();
+            open_ = false;
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+void RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
+                 const PrintProgress& progress) {
+    PrintJob(makers, settings, options, progress).Run();
+}
+
+} // namespace vevezo

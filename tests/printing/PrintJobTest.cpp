@@ -1,0 +1,176 @@
+#include "printing/PrintJob.h"
+
+#include "TestSupport.h"
+#include "common/Error.h"
+#include "data/RptDSOs.h"
+#include "pages/RptEMFMakers.h"
+#include "printing/PrinterSettings.h"
+#include "printing/RecordingPrintBackend.h"
+#include "providers/RptDocs.h"
+
+#include <gtest/gtest.h>
+
+using namespace vevezo;
+
+namespace {
+
+constexpr int kAll = dmOrientationField | dmPaperSizeField | dmPaperLengthField | dmPaperWidthField;
+
+// Reports of one page a person, each page showing the name; one printer taking A3, A4 and A5.
+struct PrintJobs : ::testing::Test {
+    TRptDocs docs;
+    TRptEMFMakers makers;
+    RecordingPrintBackend backend;
+    TPrinterSettings settings{backend};
+
+    void SetUp() override {
+        backend.printers = {{QStringLiteral("office"),
+                             DeviceMode{kAll, 1, 9, 0, 0},
+                             {600, 600},
+                             {{8, 2970, 4200}, {9, 2100, 2970}, {11, 1480, 2100}}}};
+    }
+    void Report(const QStringList& names, const char* page = "PaperConst=\"9\" "
+                                                             "PaperWidth=\"2100\" "
+                                                             "PaperHeight=\"2970\"") {
+        TRptDoc* provider = docs.Add();
+        provider->SetXML(QStringLiteral("<BVReport Title=\"名册%1\" %2><div ID=\"Name\" "
+                                        "Left=\"10\" Top=\"10\" Width=\"200\" Height=\"30\" "
+                                        "DataType=\"1\" DataField=\"People.Name\"/></BVReport>")
+                             .arg(makers.Count() + 1)
+                             .arg(QLatin1String(page)));
+        provider->CreateDataSources();
+        TRptDSO* people = provider->DataSources()->Add();
+        QString rows;
+        for (const QString& name : names) {
+            rows += QStringLiteral("<Row Name=\"%1\"/>").arg(name);
+        }
+        people->SetSource(QStringLiteral("<BVDataPacket Name=\"People\"><MetaData><Fields><Field "
+                                         "Name=\"Name\" Type=\"202\"/></Fields></MetaData>"
+                                         "<RowData>%1</RowData></BVDataPacket>")
+                              .arg(rows));
+        people->SetDataType(rptDSxmldb);
+        people->Open();
+        people->SetIsMain(true);
+        makers.Add()->SetProvider(provider);
+    }
+    // Every document as "title: page texts | page texts".
+    QStringList Printed() const {
+        QStringList printed;
+        for (const PrintedDoc& doc : backend.docs) {
+            QStringList pages;
+            for (const PrintedPage& page : doc.pages) {
+                pages << page.texts.join(u' ');
+            }
+            printed << doc.title + QStringLiteral(": ") + pages.join(QStringLiteral(" | "));
+        }
+        return printed;
+    }
+};
+
+const QStringList kThree = {QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")};
+
+} // namespace
+
+TEST_F(PrintJobs, CopiesAreCollatedOrNot) {
+    struct Case {
+        const char* pages;
+        int copies;
+        bool collate;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {"", 1, true, {"晨岚报表:名册1: 甲 | 乙 | 丙"}},
+        {"2-3", 2, true, {"晨岚报表:名册1: 乙 | 丙", "晨岚报表:名册1: 乙 | 丙"}},
+        {"2-3", 2, false, {"晨岚报表:名册1: 乙 | 乙 | 丙 | 丙"}},
+        {"", 2, false, {"晨岚报表:名册1: 甲 | 甲 | 乙 | 乙 | 丙 | 丙"}},
+        {"3,1-2000000000", 1, false, {"晨岚报表:名册1: 甲 | 乙 | 丙"}},
+    };
+    Report(kThree);
+    for (const Case& c : cases) {
+        backend.docs.clear();
+        PrintOptions options;
+        options.pages = QLatin1String(c.pages);
+        options.copies = c.copies;
+        options.collate = c.collate;
+        QList<int> progress;
+        RunPrintJob(makers, settings, options, [&](int done, int total) {
+            EXPECT_EQ(total, 3 * c.copies);
+            progress << done;
+            return true;
+        });
+        EXPECT_EQ(Printed(), c.printed) << c.pages << " " << c.copies << c.collate;
+        EXPECT_EQ(progress.last(), 3 * c.copies) << c.pages;
+        EXPECT_TRUE(backend.docs.last().ended);
+    }
+}
+
+TEST_F(PrintJobs, EachReportPrintsOnItsOwnPaper) {
+    Report(kThree);
+    Report({QStringLiteral("丁")}, "PaperConst=\"11\" PaperWidth=\"1480\" PaperHeight=\"2100\"");
+    PrintOptions options;
+    options.collate = true;
+    RunPrintJob(makers, settings, options);
+    ASSERT_EQ(backend.docs.size(), 2);
+    EXPECT_EQ(backend.docs[0].pages.front().paper.paperSize, 9);
+    EXPECT_EQ(backend.docs[1].title, QStringLiteral("晨岚报表:名册2"));
+    EXPECT_EQ(backend.docs[1].pages.front().paper.paperSize, 11);
+
+    // Only the current page of a single report.
+    makers.Delete(1);
+    backend.docs.clear();
+    options.currentOnly = true;
+    options.currentPage = 2;
+    RunPrintJob(makers, settings, options);
+    EXPECT_EQ(Printed(), QStringList{"晨岚报表:名册1: 乙"});
+}
+
+TEST_F(PrintJobs, TiledReportsPrintSheetsOnPaperOfTheirSize) {
+    // Two A4 pages side by side make an A3 sheet, landscape; then an A5 report, untiled.
+    Report(kThree, "PaperConst=\"9\" PaperWidth=\"2100\" PaperHeight=\"2970\" "
+                   "PageMergeMode=\"2\" PageMergeOrient=\"1\"");
+    Report({QStringLiteral("丁")}, "PaperConst=\"11\" PaperWidth=\"1480\" PaperHeight=\"2100\"");
+    PrintOptions options;
+    options.collate = true;
+    RunPrintJob(makers, settings, options);
+    // One document: a change of paper between sheets does not end it.
+    ASSERT_EQ(backend.docs.size(), 1);
+    EXPECT_EQ(backend.docs[0].title, QStringLiteral("晨岚报表:名册1,名册2"));
+    EXPECT_EQ(Printed(), QStringList{"晨岚报表:名册1,名册2: 甲 乙 | 丙 | 丁"});
+    const QList<PrintedPage>& pages = backend.docs[0].pages;
+    EXPECT_EQ(pages[0].paper.paperSize, 8);
+    EXPECT_EQ(pages[0].paper.orientation, 2);
+    EXPECT_EQ(pages[2].paper.paperSize, 11);
+    EXPECT_EQ(pages[2].paper.orientation, 1);
+
+    // A page out of the range leaves its slot empty; a sheet without one is not printed.
+    backend.docs.clear();
+    options.pages = QStringLiteral("2");
+    RunPrintJob(makers, settings, options);
+    EXPECT_EQ(Printed(), QStringList{"晨岚报表:名册1,名册2: 乙"});
+}
+
+TEST_F(PrintJobs, NothingIsSentForABadRangeOrWithoutAPrinter) {
+    Report(kThree);
+    PrintOptions options;
+    options.pages = QStringLiteral("1,,3");
+    EXPECT_THROW(RunPrintJob(makers, settings, options), ConvertError);
+    EXPECT_TRUE(backend.docs.isEmpty());
+
+    RecordingPrintBackend none;
+    TPrinterSettings noPrinter(none);
+    try {
+        RunPrintJob(makers, noPrinter, {});
+        ADD_FAILURE() << "printed without a printer";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("打印机连接不正常，请检查后再试。"));
+    }
+}
+
+TEST_F(PrintJobs, ACancelledJobThrowsItsDocumentAway) {
+    Report(kThree);
+    EXPECT_THROW(RunPrintJob(makers, settings, {}, [](int done, int) { return done < 2; }),
+                 Cancelled);
+    ASSERT_EQ(backend.docs.size(), 1);
+    EXPECT_TRUE(backend.docs[0].aborted);
+    EXPECT_EQ(backend.docs[0].pages.size(), 2);
+}
