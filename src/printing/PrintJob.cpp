@@ -56,6 +56,12 @@ private:
     // Counts units done and asks whether to go on; a cancel throws the document away.
     void Done(int units);
 
+    // A report's first page ends the document open and starts one on the report's paper.
+    void BeginReport(TRptEMFMaker& maker);
+    // Puts a sheet's paper on the printer and opens the document when none is; false, counting
+    // the units it would have taken, for a sheet without a page in the range.
+    bool BeginSheet(const TMergePage& sheet, int units);
+
     void Collated();
     void Uncollated();
     void TiledCollated(const TMergePages& sheets);
@@ -178,6 +184,26 @@ void PrintJob::Done(int units) {
     }
 }
 
+void PrintJob::BeginReport(TRptEMFMaker& maker) {
+    EndDoc();
+    ApplyReportPaper(maker);
+    StartDoc(maker.Caption());
+}
+
+bool PrintJob::BeginSheet(const TMergePage& sheet, int units) {
+    if (!MarkSheetPages(sheet)) {
+        Done(units);
+        return false;
+    }
+    // A sheet of other paper goes on in the same document: its paper applies from the next page
+    // on, so no sheet is lost to a document ended early.
+    ApplySheetPaper(sheet);
+    if (!open_) {
+        StartDoc(title_);
+    }
+    return true;
+}
+
 void PrintJob::Collated() {
     for (int copy = 0; copy < copies_; ++copy) {
         for (int m = 0; m < makers_.Count(); ++m) {
@@ -190,9 +216,7 @@ void PrintJob::Collated() {
                 }
                 if (first) {
                     // Each report is a document of its own, on its own paper.
-                    EndDoc();
-                    ApplyReportPaper(maker);
-                    StartDoc(maker.Caption());
+                    BeginReport(maker);
                     first = false;
                 }
                 DrawPage(maker, i);
@@ -212,9 +236,7 @@ void PrintJob::Uncollated() {
                 continue;
             }
             if (first) {
-                EndDoc();
-                ApplyReportPaper(maker);
-                StartDoc(maker.Caption());
+                BeginReport(maker);
                 first = false;
             }
             for (int copy = 0; copy < copies_; ++copy) {
@@ -229,18 +251,10 @@ void PrintJob::TiledCollated(const TMergePages& sheets) {
     for (int copy = 0; copy < copies_; ++copy) {
         for (int s = 0; s < sheets.Count(); ++s) {
             const TMergePage& sheet = *sheets.Items(s);
-            if (!MarkSheetPages(sheet)) {
+            if (BeginSheet(sheet, 1)) {
+                DrawSheet(sheet);
                 Done(1);
-                continue;
             }
-            // A sheet of other paper goes on in the same document: its paper applies from the
-            // next page on, so no sheet is lost to a document ended early.
-            ApplySheetPaper(sheet);
-            if (!open_) {
-                StartDoc(title_);
-            }
-            DrawSheet(sheet);
-            Done(1);
         }
     }
 }
@@ -248,13 +262,8 @@ void PrintJob::TiledCollated(const TMergePages& sheets) {
 void PrintJob::TiledUncollated(const TMergePages& sheets) {
     for (int s = 0; s < sheets.Count(); ++s) {
         const TMergePage& sheet = *sheets.Items(s);
-        if (!MarkSheetPages(sheet)) {
-            Done(copies_);
+        if (!BeginSheet(sheet, copies_)) {
             continue;
-        }
-        ApplySheetPaper(sheet);
-        if (!open_) {
-            StartDoc(title_);
         }
         for (int copy = 0; copy < copies_; ++copy) {
             DrawSheet(sheet);
