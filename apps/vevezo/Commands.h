@@ -9,5 +9,6 @@ int Info(const QStringList& args);
 int Convert(const QStringList& args);
 int Pack(const QStringList& args);
 int Render(const QStringList& args);
+int Print(const QStringList& args);
 
 } // namespace vevezo::cli

@@ -19,7 +19,11 @@ void Usage() {
                "                       make a report set of designs and database sources\n"
                "  render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] [--pages RANGE]\n"
                "         [--db CONNECTION] [--source NAME=COMMAND]...\n"
-               "                       render a report set or design to pages\n",
+               "                       render a report set or design to pages\n"
+               "  print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate]\n"
+               "        [--pdf OUT.pdf] [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "                       print a report set or design; --list-printers names\n"
+               "                       the printers (the last one writes the PDF file)\n",
                stderr);
 }
 
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
     }
     if (command == QLatin1String("render")) {
         return vevezo::cli::Render(args);
+    }
+    if (command == QLatin1String("print")) {
+        return vevezo::cli::Print(args);
     }
     if (command == QLatin1String("pack")) {
         return vevezo::cli::Pack(args);

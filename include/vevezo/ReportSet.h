@@ -26,6 +26,22 @@ struct RenderOptions {
     QString pages;
 };
 
+// How pages are printed.
+struct PrintRequest {
+    // One of PrinterNames(); empty for the current printer.
+    QString printer;
+    // The pages by their numbers ("1,3,5-7"); empty for every page.
+    QString pages;
+    int copies = 1;
+    // Each copy whole before the next, else each page as often as there are copies.
+    bool collate = false;
+    // The file the PDF-file printer writes.
+    QString pdfFile;
+};
+
+// The printers a print can go to: the print system's queues, then a printer writing PDF files.
+QStringList PrinterNames();
+
 // Told after each step of long work with the steps done and to do; answering false cancels.
 using Progress = std::function<bool(int done, int total)>;
 
@@ -81,6 +97,11 @@ public:
     // written, or the progress cancels (files begun are removed). `written` receives the files.
     Result Render(const QString& fileName, const RenderOptions& options = {},
                   const Progress& progress = {}, QStringList* written = nullptr);
+
+    // Prints the pages (sheets when a report tiles its pages) on a printer, making the pages
+    // first when they are not made. Fails for an unknown printer, a page range with a part that
+    // is no number, a printer that takes no document, or when the progress cancels.
+    Result Print(const PrintRequest& request, const Progress& progress = {});
 
     // Saves the set in the form the extension names: .rpp XML text, .zrp compressed, .txt the
     // set as content text, anything else an HTML page carrying it. Only the sources the designs

@@ -11,6 +11,8 @@
 #include "library/LibraryStart.h"
 #include "library/SourceBinding.h"
 #include "pages/PageOutput.h"
+#include "printing/PrintJob.h"
+#include "printing/SystemPrinters.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -284,6 +286,42 @@ Result ReportSet::Render(const QString& fileName, const RenderOptions& options,
         if (written) {
             *written = files;
         }
+        return Result();
+    });
+}
+
+QStringList PrinterNames() {
+    StartLibrary();
+    return PrinterSettings().GetPrinters();
+}
+
+Result ReportSet::Print(const PrintRequest& request, const Progress& progress) {
+    if (!state_->pagesMade) {
+        if (const Result made = MakePages(); !made) {
+            return made;
+        }
+    }
+    return Guarded([&] {
+        TPrinterSettings& settings = PrinterSettings();
+        const QStringList printers = settings.GetPrinters();
+        if (!request.printer.isEmpty()) {
+            const int index = static_cast<int>(printers.indexOf(request.printer));
+            if (index < 0) {
+                return Result::Failure(QString::fromUtf8(msg::NoSuchPrinter).arg(request.printer));
+            }
+            settings.SelectPrinter(index);
+        }
+        if (settings.GetPrinterInfo(0) == QString::fromUtf8(kPdfPrinterName) &&
+            request.pdfFile.isEmpty()) {
+            return Result::Failure(QString::fromUtf8(msg::PdfPrinterWantsFile));
+        }
+        SystemPrintBackend().SetPdfFile(request.pdfFile);
+        PrintOptions options;
+        options.pages = request.pages;
+        options.copies = request.copies;
+        options.collate = request.collate;
+        options.runOn = state_->makers->RunOn();
+        RunPrintJob(*state_->makers, settings, options, progress);
         return Result();
     });
 }

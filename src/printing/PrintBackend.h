@@ -36,8 +36,8 @@ struct DriverPaper {
     int length = 0;
 };
 
-// The names a printer goes by.
-struct PrinterNames {
+// The names a printer goes by: device, driver and port.
+struct PrinterIdentity {
     QString device;
     QString driver;
     QString port;
@@ -54,7 +54,7 @@ public:
     // The current printer's place in Printers (-1: none).
     virtual int CurrentIndex() = 0;
     virtual void SetCurrentIndex(int index) = 0;
-    virtual PrinterNames Names() = 0;
+    virtual PrinterIdentity Names() = 0;
     // The current printer's settings block; none when the printer cannot be opened.
     virtual std::optional<DeviceMode> ReadDeviceMode() = 0;
     // Hands a settings block to the current printer; false when it does not take it.

@@ -65,7 +65,7 @@ private:
 
     PrintBackend& backend_;
     bool attached_ = false;
-    PrinterNames names_;
+    PrinterIdentity names_;
     std::optional<DeviceMode> deviceMode_;
     QStringList printers_;
     int printerIndex_ = -1;

@@ -77,7 +77,7 @@ QPrinter* QtPrintBackend::Current() {
     return printer_.get();
 }
 
-PrinterNames QtPrintBackend::Names() {
+PrinterIdentity QtPrintBackend::Names() {
     if (current_ < 0 || current_ > static_cast<int>(queues_.size())) {
         return {};
     }

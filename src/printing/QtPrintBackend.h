@@ -29,7 +29,7 @@ public:
     QStringList Printers() override;
     int CurrentIndex() override { return current_; }
     void SetCurrentIndex(int index) override;
-    PrinterNames Names() override;
+    PrinterIdentity Names() override;
     std::optional<DeviceMode> ReadDeviceMode() override;
     bool WriteDeviceMode(const DeviceMode& mode) override;
     QSize Resolution() override;

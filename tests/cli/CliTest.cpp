@@ -195,7 +195,7 @@ TEST_F(Cli, SetsThatWouldGiveNothingOrLoseDataAreRefused) {
         {"a resolution beyond the range", "render|set.rpp|-o|out.png|--dpi|100000", kFailed,
          "\"100000\" 超出了 1 到 9600 的范围", "out.png"},
         {"no command", "", kUsage, "usage: vevezo <command>", nullptr},
-        {"an unknown command", "print|set.rpp", kUsage, "unknown command 'print'", nullptr},
+        {"an unknown command", "shred|set.rpp", kUsage, "unknown command 'shred'", nullptr},
         {"render without output", "render|set.rpp", kUsage, "usage: vevezo render", nullptr},
     };
     for (const Refusal& c : cases) {
@@ -292,5 +292,31 @@ TEST_F(Cli, ExtremeGeometryRendersWithinBoundsAndHugePagesOnlyAsVectors) {
         EXPECT_EQ(run.exit, c.exit) << c.args << ": " << run.err.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.message)))
             << c.args << ": " << run.err.toStdString();
+    }
+}
+
+TEST_F(Cli, PrintingGoesToThePdfPrinterAsAsked) {
+    const CliResult list = Run({QStringLiteral("print"), QStringLiteral("--list-printers")});
+    EXPECT_EQ(list.exit, kDone);
+    EXPECT_TRUE(list.out.endsWith("PDF 文件\n")) << list.out.toStdString();
+
+    const CliResult printed = Run(Words("print|set.rpp|--printer|PDF 文件|--pdf|p.pdf|--pages|"
+                                        "3,1|--copies|2"));
+    ASSERT_EQ(printed.exit, kDone) << printed.err.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {Path("p.pdf")});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           4"));
+
+    const Refusal cases[] = {
+        {"unknown printer", "print|set.rpp|--printer|nowhere|--pdf|q.pdf", kFailed,
+         "没有名为 \"nowhere\" 的打印机", "q.pdf"},
+        {"bad range", "print|set.rpp|--printer|PDF 文件|--pdf|q.pdf|--pages|1,,3", kFailed,
+         "''不是有效整数", "q.pdf"},
+        {"no file", "print|set.rpp|--printer|PDF 文件", kFailed, "需要给出文件名", nullptr},
+        {"no copies", "print|set.rpp|--copies|0", kUsage, "copies", nullptr},
+    };
+    for (const Refusal& c : cases) {
+        ExpectRefused(*this, c);
     }
 }

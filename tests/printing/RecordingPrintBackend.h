@@ -71,7 +71,7 @@ public:
     }
     int CurrentIndex() override { return printers.empty() ? -1 : current; }
     void SetCurrentIndex(int index) override { current = index; }
-    vevezo::PrinterNames Names() override {
+    vevezo::PrinterIdentity Names() override {
         const QString name = Current() ? Current()->name : QString();
         return {name, QStringLiteral("driver of ") + name, QStringLiteral("port of ") + name};
     }

@@ -1,0 +1,71 @@
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace vevezo::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "vevezo print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate] [--pdf OUT.pdf] "
+    "[--db CONNECTION] [--source NAME=COMMAND]... | vevezo print --list-printers";
+
+} // namespace
+
+int Print(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A report set or design."));
+    parser.addOption(
+        {QStringLiteral("printer"), QStringLiteral("The printer."), QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("pages"), QStringLiteral("Pages such as 1,3,5-7."),
+                      QStringLiteral("RANGE")});
+    parser.addOption({QStringLiteral("copies"), QStringLiteral("Copies."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("collate"), QStringLiteral("Each copy whole.")});
+    parser.addOption({QStringLiteral("pdf"), QStringLiteral("The file of the PDF printer."),
+                      QStringLiteral("OUT")});
+    parser.addOption({QStringLiteral("list-printers"), QStringLiteral("List the printers.")});
+    AddSourceOptions(parser);
+    if (!Parse(parser, QStringLiteral("print"), args, kUsage)) {
+        return kExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("list-printers"))) {
+        for (const QString& name : PrinterNames()) {
+            std::printf("%s\n", VEVEZO_TEXT(name));
+        }
+        return kExitDone;
+    }
+    QList<SourceCommand> sources;
+    if (parser.positionalArguments().size() != 1 || !SourceOptions(parser, sources)) {
+        std::fprintf(stderr, "usage: %s\n", kUsage);
+        return kExitUsage;
+    }
+    PrintRequest request;
+    request.printer = parser.value(QStringLiteral("printer"));
+    request.pages = parser.value(QStringLiteral("pages"));
+    request.collate = parser.isSet(QStringLiteral("collate"));
+    request.pdfFile = parser.value(QStringLiteral("pdf"));
+    if (parser.isSet(QStringLiteral("copies"))) {
+        bool ok = false;
+        request.copies = parser.value(QStringLiteral("copies")).toInt(&ok);
+        if (!ok || request.copies < 1) {
+            std::fprintf(stderr, "vevezo print: --copies wants a positive number\nusage: %s\n",
+                         kUsage);
+            return kExitUsage;
+        }
+    }
+    ReportSet set;
+    Result step = set.OpenFile(parser.positionalArguments().first());
+    if (step) {
+        step = set.BindSources(parser.value(QStringLiteral("db")), sources);
+    }
+    if (step) {
+        step = set.MakePages(TerminalProgress("planning"));
+    }
+    if (step) {
+        step = set.Print(request, TerminalProgress("printing"));
+    }
+    return step ? kExitDone : Fail(step.message);
+}
+
+} // namespace vevezo::cli
