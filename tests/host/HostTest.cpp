@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vevezo.h>
 #include <vevezo/Objects.h>
 #include <vevezo/ReportSet.h>
 #include <vevezo/Runtime.h>
@@ -248,6 +249,31 @@ TEST_F(Host, TheExampleOrdersShowTheirLinesWithSubTotalsAndAGrandTotal) {
         EXPECT_EQ(text.count(QString::fromUtf8(line)), 1) << line;
     }
     EXPECT_LT(text.indexOf(QStringLiteral("运费")), text.indexOf(QStringLiteral("1002")));
+}
+
+TEST_F(Host, APlainCallPrintsAReportFileOnThePdfPrinter) {
+    // No print system to reach: the PDF-file printer is the current one.
+    qputenv("CUPS_SERVER", "127.0.0.1:1");
+    ASSERT_TRUE(QFile::copy(kExamples + QStringLiteral("/sales.rpp"), File("sales.rpp")));
+    EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, nullptr, 0), -1);
+    EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, "", 0), -1);
+    EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, "\"\"", 0), -1);
+
+    // The name comes with quotes; the pages go to the same name with ".pdf".
+    const QByteArray quoted = '"' + QFile::encodeName(File("sales.rpp")) + '"';
+    EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, quoted.constData(), 0), 0);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {File("sales.pdf")});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           5"));
+
+    // A file that is no report set prints nothing.
+    QFile junk(File("junk.rpp"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("<Junk/>");
+    junk.close();
+    EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, QFile::encodeName(File("junk.rpp")), 0), 0);
+    EXPECT_FALSE(QFile::exists(File("junk.pdf")));
 }
 
 TEST_F(Host, AutomationObjectsAnswerLateBoundCalls) {

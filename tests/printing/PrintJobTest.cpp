@@ -174,3 +174,21 @@ TEST_F(PrintJobs, ACancelledJobThrowsItsDocumentAway) {
     EXPECT_TRUE(backend.docs[0].aborted);
     EXPECT_EQ(backend.docs[0].pages.size(), 2);
 }
+
+TEST_F(PrintJobs, RunOnNumbersPickPagesAcrossReports) {
+    Report(kThree);
+    Report({QStringLiteral("丁"), QStringLiteral("戊")});
+    makers.SetRunOn(true);
+    PrintOptions options;
+    options.pages = QStringLiteral("3-4");
+    options.runOn = true;
+    RunPrintJob(makers, settings, options);
+    EXPECT_EQ(Printed(), (QStringList{"晨岚报表:名册1: 丙", "晨岚报表:名册2: 丁"}));
+
+    // Numbered per report, "3-4" is page 3 of the first report only.
+    backend.docs.clear();
+    makers.SetRunOn(false);
+    options.runOn = false;
+    RunPrintJob(makers, settings, options);
+    EXPECT_EQ(Printed(), QStringList{"晨岚报表:名册1: 丙"});
+}
