@@ -141,3 +141,20 @@ TEST_F(Tiling, SeamsStandBeforeDrawnSlotsOnly) {
     EXPECT_EQ(image.ChangesAlongRow(48, 1, 95), 0);
     EXPECT_GT(image.ChangesAlongRow(96, 1, 95), 0);
 }
+
+TEST_F(Tiling, SheetsDrawTheirPagesStretchedIntoARectangle) {
+    // Two red pages side by side drawn into 200 x 50: each slot 100 wide, a seam at x = 100.
+    Report(2, "PageMergeMode=\"2\" PageMergeOrient=\"1\"", "#0000FF");
+    sheets.Build(makers);
+    ASSERT_EQ(sheets.Count(), 1);
+    ImageCanvas image(QSize(200, 50));
+    sheets.Items(0)->DrawInRect(*image, PixelRect{0, 0, 200, 50});
+    // Each page's box covers its slot (96 x 48 of 96 x 48 design pixels, stretched).
+    EXPECT_EQ(image.At(50, 25), Rgb(clRed));
+    EXPECT_EQ(image.At(150, 25), Rgb(clRed));
+    int seam = 0;
+    for (int y = 1; y < 49; ++y) {
+        seam += image.At(100, y) == Rgb(RGBColor(160, 160, 164)) ? 1 : 0;
+    }
+    EXPECT_GT(seam, 10);
+}
