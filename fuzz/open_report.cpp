@@ -1,22 +1,15 @@
 // Arbitrary bytes opened as a host opens a file, through the public surface: a report set in any
 // form or a single design. Opening and making pages never crash, hang or throw, and every report
 // whose pages are made has at least one page.
-#include <QGuiApplication>
+#include "FuzzApplication.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <vevezo/ReportSet.h>
-#include <vevezo/Runtime.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Tables that grow with their text measure it: fonts need the application object.
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        vevezo::PrepareHeadlessRuntime();
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    // Tables that grow with their text measure it with fonts.
+    EnsureFuzzApplication();
     vevezo::ReportSet set;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (!set.OpenBytes(bytes, QStringLiteral("input")) || !set.MakePages()) {

@@ -1,25 +1,17 @@
 // Arbitrary bytes opened as a report set whose pages are planned and drawn: tables flowing over
 // their records (planned in pages, bands and closing pages, then each page drawn with merged
 // cells, spans and growing rows) never crash or hang, and every page draws.
+#include "FuzzApplication.h"
 #include "pages/RptEMFMaker.h"
 #include "pages/canvas/Canvas.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
 #include <vevezo/ReportSet.h>
-#include <vevezo/Runtime.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        vevezo::PrepareHeadlessRuntime();
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    EnsureFuzzApplication();
     vevezo::ReportSet set;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (!set.OpenBytes(bytes, QStringLiteral("input")) || !set.MakePages()) {

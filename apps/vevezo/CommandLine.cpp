@@ -30,6 +30,18 @@ void AddSourceOptions(QCommandLineParser& parser) {
                       QStringLiteral("NAME=COMMAND")});
 }
 
+Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
+                        const QList<SourceCommand>& sources) {
+    Result step = set.OpenFile(parser.positionalArguments().first());
+    if (step) {
+        step = set.BindSources(parser.value(QStringLiteral("db")), sources);
+    }
+    if (step) {
+        step = set.MakePages(TerminalProgress("planning"));
+    }
+    return step;
+}
+
 bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources) {
     for (const QString& text : parser.values(QStringLiteral("source"))) {
         const qsizetype equals = text.indexOf(u'=');

@@ -30,6 +30,11 @@ void AddSourceOptions(QCommandLineParser& parser);
 
 bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources);
 
+// Opens the command's file, binds the sources of --db and --source and makes the pages,
+// showing the planning's progress.
+Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
+                        const QList<SourceCommand>& sources);
+
 // A progress bar of a step ("planning", "rendering") on standard error when it is a terminal,
 // nothing elsewhere.
 Progress TerminalProgress(const char* what);

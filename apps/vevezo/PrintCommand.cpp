@@ -55,13 +55,7 @@ int Print(const QStringList& args) {
         }
     }
     ReportSet set;
-    Result step = set.OpenFile(parser.positionalArguments().first());
-    if (step) {
-        step = set.BindSources(parser.value(QStringLiteral("db")), sources);
-    }
-    if (step) {
-        step = set.MakePages(TerminalProgress("planning"));
-    }
+    Result step = OpenAndMakePages(set, parser, sources);
     if (step) {
         step = set.Print(request, TerminalProgress("printing"));
     }

@@ -46,13 +46,7 @@ int Render(const QStringList& args) {
         return kExitUsage;
     }
     ReportSet set;
-    Result step = set.OpenFile(parser.positionalArguments().first());
-    if (step) {
-        step = set.BindSources(parser.value(QStringLiteral("db")), sources);
-    }
-    if (step) {
-        step = set.MakePages(TerminalProgress("planning"));
-    }
+    Result step = OpenAndMakePages(set, parser, sources);
     QStringList written;
     if (step) {
         step =
