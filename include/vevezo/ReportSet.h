@@ -100,7 +100,8 @@ public:
 
     // Prints the pages (sheets when a report tiles its pages) on a printer, making the pages
     // first when they are not made. Fails for an unknown printer, a page range with a part that
-    // is no number, a printer that takes no document, or when the progress cancels.
+    // is no number or that picks no page, a printer that takes no document, or when the
+    // progress cancels.
     Result Print(const PrintRequest& request, const Progress& progress = {});
 
     // Saves the set in the form the extension names: .rpp XML text, .zrp compressed, .txt the

@@ -321,7 +321,13 @@ Result ReportSet::Print(const PrintRequest& request, const Progress& progress) {
         options.copies = request.copies;
         options.collate = request.collate;
         options.runOn = state_->makers->RunOn();
-        RunPrintJob(*state_->makers, settings, options, progress);
+        // A range that picks no page printed nothing: that is no success.
+        if (RunPrintJob(*state_->makers, settings, options, progress) == 0) {
+            return Result::Failure(
+                request.pages.trimmed().isEmpty()
+                    ? QString::fromUtf8(msg::NoPages)
+                    : QString::fromUtf8(msg::NoPageInRange).arg(request.pages).arg(PageCount()));
+        }
         return Result();
     });
 }

@@ -36,7 +36,8 @@ public:
         : makers_(makers), settings_(settings), printer_(settings.Backend()), options_(options),
           progress_(progress), copies_(std::max(options.copies, 1)) {}
 
-    void Run();
+    // Answers the pages or sheets drawn.
+    int Run();
 
 private:
     // Whether page i (from 0) of a report is in the range.
@@ -77,6 +78,7 @@ private:
     QString title_;
     int total_ = 0;
     int done_ = 0;
+    int drawn_ = 0;
     bool open_ = false;
     bool pageStarted_ = false;
     QHash<QPair<int, int>, SheetPaperSize> papers_;
@@ -158,6 +160,7 @@ QPainter& PrintJob::NextPage() {
         printer_.NewPage();
     }
     pageStarted_ = true;
+    ++drawn_;
     return printer_.Painter();
 }
 
@@ -272,9 +275,9 @@ void PrintJob::TiledUncollated(const TMergePages& sheets) {
     }
 }
 
-void PrintJob::Run() {
+int PrintJob::Run() {
     if (makers_.Count() == 0) {
-        return;
+        return 0;
     }
     if (!settings_.GetPrinter() || !settings_.CheckDeviceMode(false)) {
         throw Error(QString::fromUtf8(msg::PrinterNotReady));
@@ -324,13 +327,14 @@ void PrintJob::Run() {
         }
         throw;
     }
+    return drawn_;
 }
 
 } // namespace
 
-void RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
-                 const PrintProgress& progress) {
-    PrintJob(makers, settings, options, progress).Run();
+int RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
+                const PrintProgress& progress) {
+    return PrintJob(makers, settings, options, progress).Run();
 }
 
 } // namespace vevezo

@@ -29,8 +29,8 @@ using PrintProgress = std::function<bool(int done, int total)>;
 // sheet list as one document when a report tiles its pages), each report's paper put on the
 // printer first. Throws Error when there is no printer, ConvertError for a page range with a
 // part that is no number (before anything is sent), Cancelled when the progress cancels (the
-// open document is thrown away).
-void RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
-                 const PrintProgress& progress = {});
+// open document is thrown away). Answers the pages or sheets sent.
+int RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
+                const PrintProgress& progress = {});
 
 } // namespace vevezo

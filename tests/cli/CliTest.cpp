@@ -314,6 +314,8 @@ TEST_F(Cli, PrintingGoesToThePdfPrinterAsAsked) {
         {"bad range", "print|set.rpp|--printer|PDF 文件|--pdf|q.pdf|--pages|1,,3", kFailed,
          "''不是有效整数", "q.pdf"},
         {"no file", "print|set.rpp|--printer|PDF 文件", kFailed, "需要给出文件名", nullptr},
+        {"no page in range", "print|set.rpp|--printer|PDF 文件|--pdf|q.pdf|--pages|9", kFailed,
+         "页码范围 \"9\" 中没有页（共 5 页）", "q.pdf"},
         {"no copies", "print|set.rpp|--copies|0", kUsage, "copies", nullptr},
     };
     for (const Refusal& c : cases) {
