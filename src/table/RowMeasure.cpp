@@ -24,10 +24,13 @@ int RowMeasure::Cell(const TRptTD& cell, RecordPosition at) {
     if (text.isEmpty()) {
         return base;
     }
-    CanvasStateGuard guard(canvas_);
+    // Only the font changes: it is put back without saving the painter's whole state, which
+    // measuring every cell of every record would pay for.
+    const RptFont previous = canvas_.Font().Value();
     canvas_.Font().Assign(cell.ShownFont());
     const int height =
         canvas_.MeasureText(table_.CellContentRect(cell), text, ElementTextFormat(cell.align));
+    canvas_.Font().Assign(previous);
     return Clamped(qint64(height) + 2 * (qint64(cell.cellPadding) + 1), 0, kMaxDesignPixels);
 }
 
