@@ -92,6 +92,11 @@ inline constexpr const char* NewerVersionNotice = "提示：此报表需要更�
 
 // The designer: verb captions and the words element names are shown with.
 inline constexpr const char* VerbTransparent = "底色透明";
+inline constexpr const char* VerbImageCenter = "居中放置";
+inline constexpr const char* VerbImageOwnSize = "原始大小";
+inline constexpr const char* VerbImagePaste = "粘贴图片";
+inline constexpr const char* VerbImageLoad = "调入图片...";
+inline constexpr const char* ImportPictureTitle = "导入图片";
 inline constexpr const char* FriendlyText = "文本";
 inline constexpr const char* FriendlyTable = "表格";
 inline constexpr const char* FriendlyImage = "图片";

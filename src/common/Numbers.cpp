@@ -68,6 +68,20 @@ std::optional<quint64> TryStrictUInt64(QStringView text) {
     return value;
 }
 
+int Scaled(qint64 value, double scale) {
+    return scale == 1.0 ? static_cast<int>(value) : RoundToInt(static_cast<double>(value) * scale);
+}
+
+int MulDiv(qint64 value, qint64 multiplier, qint64 divisor) {
+    const qint64 product = value * multiplier;
+    qint64 quotient = product / divisor;
+    const qint64 remainder = product % divisor;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= (divisor < 0 ? -divisor : divisor)) {
+        quotient += (product < 0) == (divisor < 0) ? 1 : -1;
+    }
+    return static_cast<int>(quotient);
+}
+
 std::optional<int> TryStrictInt(QStringView text) {
     const auto value = TryStrictInt64(text);
     if (!value || *value < INT_MIN || *value > INT_MAX) {

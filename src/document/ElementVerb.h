@@ -7,6 +7,7 @@ namespace vevezo {
 // Verb numbers the designer hands to elements.
 enum ElementVerbNumber : int {
     verbmmTextBegin = 200,
+    verbmmImageBegin = 300,
     verbElementFont = 9003,
     verbElementSubAlign = 9050,
     verbElementSubVAlign = 9051,
@@ -35,6 +36,7 @@ struct ElementVerb {
     QString name;
     QString caption;
     bool checked = false;
+    bool enabled = true;
 
     bool operator==(const ElementVerb&) const = default;
 };

@@ -10,15 +10,6 @@
 
 namespace vevezo {
 
-namespace {
-
-// A design length on the device, rounded; unchanged at scale 1.
-int Scaled(int value, double scale) {
-    return scale == 1.0 ? value : RoundToInt(static_cast<double>(value) * scale);
-}
-
-} // namespace
-
 ValueBinding TRptText::Binding() const {
     return {dataType_, dataSource_, dataField_, formatType_, format_};
 }

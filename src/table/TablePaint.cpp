@@ -9,6 +9,7 @@
 #include "pages/canvas/Canvas.h"
 #include "pages/canvas/ElementFrame.h"
 #include "pages/canvas/ElementText.h"
+#include "table/CellPicture.h"
 #include "table/RptTable.h"
 #include "table/TableCellText.h"
 #include "table/TableDrawing.h"
@@ -17,15 +18,6 @@
 #include <QByteArray>
 
 namespace vevezo {
-
-namespace {
-
-// A design length on the device, rounded; unchanged at scale 1.
-int Scaled(qint64 value, double scale) {
-    return scale == 1.0 ? static_cast<int>(value) : RoundToInt(static_cast<double>(value) * scale);
-}
-
-} // namespace
 
 TableDrawing::TableDrawing(const TRptTable& table, Canvas& canvas, const PageRendering& rendering)
     : table_(table), canvas_(canvas), r_(rendering),
@@ -144,8 +136,11 @@ void TableDrawing::Cell(const TRptTD& cell, PixelRect r, int record, int nested,
         QString errors;
         value = RunElementScript(request, errors);
     }
-    // Pictures are drawn by the picture codec; other values as their text.
-    if (!value || IsPictureValue(*value)) {
+    if (!value) {
+        return;
+    }
+    if (IsPictureValue(*value)) {
+        DrawCellPicture(canvas_, r, cell, *value);
         return;
     }
     const QString text = ValueText(*value);

@@ -35,7 +35,7 @@ struct Design : ::testing::Test {
 } // namespace
 
 TEST_F(Design, EveryFeatureRoundTripsByteForByte) {
-    for (const char* name : {"full.xml", "minimal.xml"}) {
+    for (const char* name : {"full.xml", "minimal.xml", "pictures.xml"}) {
         const QString text = Fixture(name);
         ASSERT_TRUE(page.LoadDesignXML(text)) << name;
         EXPECT_EQ(page.GetDesignXML(), text) << name;
@@ -451,9 +451,8 @@ TEST(PaperBounds, PaperBeyondItsBoundIsTakenAsTheBound) {
 }
 
 TEST_F(Design, CommentsAndInstructionsInsideKeptElementsComeBack) {
-    Load(
-        QStringLiteral("<img ID=\"P\" Left=\"1\" Top=\"2\" Width=\"3\" Height=\"4\"><!-- 合计行 -->"
-                       "<?layout keep?><Meta HexSource=\"0A\"/></img>"));
+    Load(QStringLiteral("<div ID=\"RptRtf1\" Left=\"1\" Top=\"2\" Width=\"3\" Height=\"4\">"
+                        "<!-- 合计行 --><?layout keep?>{\\rtf1 x}</div>"));
     EXPECT_TRUE(page.GetDesignXML().contains(
-        QStringLiteral("<!-- 合计行 --><?layout keep?><Meta HexSource=\"0A\"/></img>")));
+        QStringLiteral("<!-- 合计行 --><?layout keep?>{\\rtf1 x}</div>")));
 }

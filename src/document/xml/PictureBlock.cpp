@@ -1,5 +1,6 @@
 #include "document/xml/PictureBlock.h"
 
+#include "document/xml/ByteReader.h"
 #include "document/xml/HexText.h"
 
 #include <QtEndian>
@@ -36,38 +37,6 @@ void AppendShortString(QByteArray& bytes, QByteArrayView text) {
     bytes.append(text.data(), text.size());
 }
 
-// Reads bytes in order; any read beyond the end fails the whole.
-class Reader {
-public:
-    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
-
-    bool Ok() const { return ok_; }
-    qsizetype Left() const { return bytes_.size() - at_; }
-    QByteArrayView Take(qsizetype n) {
-        if (!ok_ || n < 0 || n > Left()) {
-            ok_ = false;
-            return {};
-        }
-        const QByteArrayView part = bytes_.sliced(at_, n);
-        at_ += n;
-        return part;
-    }
-    quint8 Byte() {
-        const QByteArrayView b = Take(1);
-        return b.isEmpty() ? 0 : static_cast<quint8>(b[0]);
-    }
-    quint32 Count() {
-        const QByteArrayView b = Take(4);
-        return b.size() == 4 ? qFromLittleEndian<quint32>(b.data()) : 0;
-    }
-    QByteArrayView ShortString() { return Take(Byte()); }
-
-private:
-    QByteArrayView bytes_;
-    qsizetype at_ = 0;
-    bool ok_ = true;
-};
-
 } // namespace
 
 QByteArray WritePictureBlock(const PictureBytes& picture) {
@@ -90,7 +59,7 @@ QByteArray WritePictureBlock(const PictureBytes& picture) {
 }
 
 std::optional<PictureBytes> ReadPictureBlock(QByteArrayView block) {
-    Reader reader(block);
+    ByteReader reader(block);
     const QByteArrayView name = reader.ShortString();
     if (!reader.Ok()) {
         return std::nullopt;
@@ -106,12 +75,12 @@ std::optional<PictureBytes> ReadPictureBlock(QByteArrayView block) {
         if (kind == PictureKind::Icon) {
             picture.image = reader.Take(reader.Left()).toByteArray();
         } else if (kind == PictureKind::Metafile) {
-            const quint32 count = reader.Count();
+            const quint32 count = reader.UInt32();
             if (count > 4) {
                 picture.image = reader.Take(qint64(count) - 4).toByteArray();
             }
         } else {
-            picture.image = reader.Take(reader.Count()).toByteArray();
+            picture.image = reader.Take(reader.UInt32()).toByteArray();
         }
         if (!reader.Ok()) {
             return std::nullopt;
@@ -122,27 +91,37 @@ std::optional<PictureBytes> ReadPictureBlock(QByteArrayView block) {
 }
 
 QByteArray WriteKeepStream(const PictureBytes& picture) {
-    const QByteArray block = WritePictureBlock(picture);
     QByteArray stream(kSignature);
     AppendShortString(stream, kKeepClass);
     stream.append('\0'); // the component has no name
-    AppendShortString(stream, kKeepProperty);
-    stream.append(kBinaryValue);
-    AppendCount(stream, static_cast<quint32>(block.size()));
-    stream.append(block);
+    // An empty picture has no data to write.
+    if (picture.kind != PictureKind::Empty) {
+        AppendShortString(stream, kKeepProperty);
+        stream.append(kBinaryValue);
+        const QByteArray block = WritePictureBlock(picture);
+        AppendCount(stream, static_cast<quint32>(block.size()));
+        stream.append(block);
+    }
     stream.append('\0'); // end of the properties
     stream.append('\0'); // end of the children
     return stream;
 }
 
 std::optional<PictureBytes> ReadKeepStream(QByteArrayView stream) {
-    Reader reader(stream);
+    ByteReader reader(stream);
     if (reader.Take(4) != QByteArrayView(kSignature) ||
-        reader.ShortString() != QByteArrayView(kKeepClass) || reader.ShortString().size() != 0 ||
-        reader.ShortString() != QByteArrayView(kKeepProperty) || reader.Byte() != kBinaryValue) {
+        reader.ShortString() != QByteArrayView(kKeepClass) || reader.ShortString().size() != 0) {
         return std::nullopt;
     }
-    const QByteArrayView block = reader.Take(reader.Count());
+    const QByteArrayView property = reader.ShortString();
+    // The property list ends at once for an empty picture.
+    if (reader.Ok() && property.isEmpty()) {
+        return PictureBytes{};
+    }
+    if (property != QByteArrayView(kKeepProperty) || reader.Byte() != kBinaryValue) {
+        return std::nullopt;
+    }
+    const QByteArrayView block = reader.Take(reader.UInt32());
     if (!reader.Ok()) {
         return std::nullopt;
     }

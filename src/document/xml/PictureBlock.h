@@ -28,7 +28,7 @@ QByteArray WritePictureBlock(const PictureBytes& picture);
 std::optional<PictureBytes> ReadPictureBlock(QByteArrayView block);
 
 // The keep stream: a binary component stream of one component of class "TImageKeep" whose one
-// property "Picture.Data" holds the picture block.
+// property "Picture.Data" holds the picture block; an empty picture has no property.
 QByteArray WriteKeepStream(const PictureBytes& picture);
 // None for bytes that are not such a stream.
 std::optional<PictureBytes> ReadKeepStream(QByteArrayView stream);

@@ -70,6 +70,12 @@ TEST(PictureBlock, TheKeepStreamHoldsTheBlockAsABinaryProperty) {
     EXPECT_FALSE(ReadKeepStream(block).has_value());
 }
 
+TEST(PictureBlock, AnEmptyPictureKeepsNoProperty) {
+    const QByteArray stream = WriteKeepStream({});
+    EXPECT_EQ(stream, QByteArray("TPF0") + Bytes({10}) + "TImageKeep" + Bytes({0, 0, 0}));
+    EXPECT_EQ(ReadKeepStream(stream), PictureBytes{});
+}
+
 TEST(PictureBlock, HexSourceRunsOfThirtyTwoBytesFollowLineBreaks) {
     struct Case {
         qsizetype size;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "document/xml/PictureBlock.h"
+
+#include <QImage>
+#include <QPicture>
+#include <QSize>
+#include <optional>
+
+class QPainter;
+class QRect;
+
+namespace vevezo {
+
+// The most pixels a picture may have, counted over its decoded size (a metafile over its own
+// size in design pixels): 32 mega-pixels, 128 MiB once decoded. A picture declaring more is
+// refused before anything is allocated for it.
+inline constexpr qint64 kMaxPicturePixels = qint64(1) << 25;
+
+// A picture: its kind and the file image it was read from, kept byte for byte so that writing it
+// back gives what was read, together with what was decoded from them for drawing (raster kinds
+// as an image, metafiles as a recording). Copies share their data.
+class Picture {
+public:
+    // The empty picture.
+    Picture() = default;
+
+    // Decodes a file image of a kind; none when it does not decode or breaks the bounds.
+    static std::optional<Picture> Load(PictureKind kind, QByteArray image);
+    // Decodes a picture block's picture (an empty picture for an empty block).
+    static std::optional<Picture> Load(const PictureBytes& bytes);
+
+    bool IsEmpty() const { return bytes_.kind == PictureKind::Empty; }
+    PictureKind Kind() const { return bytes_.kind; }
+    const PictureBytes& Bytes() const { return bytes_; }
+    // Its own size in design pixels: a raster's pixels, a metafile's frame at the screen's
+    // resolution.
+    QSize Size() const { return size_; }
+    int Width() const { return size_.width(); }
+    int Height() const { return size_.height(); }
+
+    // Draws the picture scaled into the rectangle. A transparent bitmap leaves the pixels of
+    // its background colour (that of its bottom-left pixel) unpainted; the other kinds paint
+    // only what they hold anyway.
+    void Draw(QPainter& painter, const QRect& target, bool transparent = false) const;
+    // Draws the part `source` of the picture at its own size into the target, unscaled when
+    // both have one size.
+    void DrawPart(QPainter& painter, const QRect& target, const QRect& source) const;
+    // The picture at its own size on white, for showing and comparing.
+    QImage ToImage() const;
+
+    // Pictures are equal when their kinds and file images are.
+    bool operator==(const Picture& other) const { return bytes_ == other.bytes_; }
+
+private:
+    PictureBytes bytes_;
+    QSize size_;
+    QImage raster_;    // bitmaps, JPEG images and icons
+    QPicture drawing_; // metafiles, recorded at their own size
+};
+
+// The name of a picture kind as people read it ("bitmap", "JPEG", "metafile", "icon"; empty
+// for no picture).
+QString PictureKindName(PictureKind kind);
+
+} // namespace vevezo

@@ -1,0 +1,136 @@
+#include "elements/PictureCodec.h"
+
+#include "common/VariantType.h"
+#include "data/ValueText.h"
+#include "document/xml/ByteReader.h"
+#include "document/xml/HexText.h"
+#include "elements/PictureDecoders.h"
+
+#include <QBuffer>
+
+namespace vevezo {
+
+namespace {
+
+bool IsHexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+}
+
+// Whether the text is nothing but pairs of hexadecimal digits, blanks and line breaks between
+// them allowed.
+bool IsHexDigitText(QStringView text) {
+    qsizetype digits = 0;
+    for (const QChar c : text) {
+        if (c.unicode() <= 32) {
+            continue;
+        }
+        if (!IsHexDigit(c)) {
+            return false;
+        }
+        ++digits;
+    }
+    return digits > 0 && digits % 2 == 0 && HexToBytes(text).size() * 2 == digits;
+}
+
+QByteArray BytesOfValue(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::QByteArray:
+        return value.toByteArray();
+    case QMetaType::QVariantList: {
+        QByteArray bytes;
+        for (const QVariant& item : value.toList()) {
+            bytes.append(static_cast<char>(item.toInt()));
+        }
+        return bytes;
+    }
+    default:
+        break;
+    }
+    const QString text =
+        value.metaType().id() == QMetaType::QString ? value.toString() : ValueText(value);
+    return IsHexDigitText(text) ? HexToBytes(text) : text.toLatin1();
+}
+
+// The bytes after an 8-byte header of the 16-bit values 1 and 256 and the 32-bit length of
+// what follows, or all of them without one.
+QByteArrayView WithoutLengthHeader(QByteArrayView bytes) {
+    ByteReader r(bytes);
+    if (r.UInt16() == 1 && r.UInt16() == 256 && r.UInt32() == quint64(bytes.size() - 8) && r.Ok()) {
+        return bytes.sliced(8);
+    }
+    return bytes;
+}
+
+// A raster file the kinds above do not read, as a bitmap.
+std::optional<Picture> AsBitmap(const QImage& image) {
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP")) {
+        return std::nullopt;
+    }
+    return Picture::Load(PictureKind::Bitmap, std::move(bmp));
+}
+
+} // namespace
+
+std::optional<Picture> ReadPicture(const QVariant& value) {
+    if (IsEmpty(value) || IsNull(value)) {
+        return std::nullopt;
+    }
+    return ReadPictureBytes(BytesOfValue(value));
+}
+
+std::optional<Picture> ReadPictureBytes(QByteArrayView bytes) {
+    if (bytes.isEmpty()) {
+        return std::nullopt;
+    }
+    if (const std::optional<PictureBytes> kept = ReadKeepStream(bytes)) {
+        if (std::optional<Picture> picture = Picture::Load(*kept)) {
+            return picture;
+        }
+    }
+    const QByteArrayView image = WithoutLengthHeader(bytes);
+    for (const PictureKind kind : {PictureKind::Jpeg, PictureKind::Bitmap, PictureKind::Metafile}) {
+        if (std::optional<Picture> picture = Picture::Load(kind, image.toByteArray())) {
+            return picture;
+        }
+    }
+    // What the platform's own loader reads besides: icons, PNG and GIF files.
+    if (LooksLikeIcon(bytes)) {
+        return Picture::Load(PictureKind::Icon, bytes.toByteArray());
+    }
+    if (const std::optional<QImage> raster = DecodePngOrGif(bytes)) {
+        return AsBitmap(*raster);
+    }
+    return std::nullopt;
+}
+
+QString PictureToBinary(const Picture& picture) {
+    return BytesToHex(WriteKeepStream(picture.Bytes()));
+}
+
+std::optional<Picture> BinaryToPicture(QStringView text) {
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return ReadPictureBytes(HexToBytes(text));
+}
+
+QString PictureToHexSource(const Picture& picture) {
+    if (picture.IsEmpty()) {
+        return {};
+    }
+    return HexSourceText(WritePictureBlock(picture.Bytes()));
+}
+
+std::optional<Picture> HexSourceToPicture(QStringView text) {
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    const std::optional<PictureBytes> block = ReadPictureBlock(HexToBytes(text));
+    return block ? Picture::Load(*block) : std::nullopt;
+}
+
+} // namespace vevezo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QPicture>
+#include <optional>
+
+namespace vevezo {
+
+// Decoders of file images, each bounded: bytes that are not of the kind, that declare more than
+// they hold, or whose pixels would exceed kMaxPicturePixels give none, and nothing is allocated
+// for what they declare before it is checked.
+
+// A JPEG file (libjpeg). Data that ends before the image does is refused.
+std::optional<QImage> DecodeJpeg(QByteArrayView bytes);
+// A BMP file with its file header.
+std::optional<QImage> DecodeBitmap(QByteArrayView bytes);
+// An icon file: its first image.
+std::optional<QImage> DecodeIcon(QByteArrayView bytes);
+// Whether the bytes begin like an icon file.
+bool LooksLikeIcon(QByteArrayView bytes);
+// A PNG or GIF file (the first frame).
+std::optional<QImage> DecodePngOrGif(QByteArrayView bytes);
+
+// A metafile recorded for drawing, with its own size in design pixels.
+struct DecodedMetafile {
+    QPicture drawing;
+    QSize size;
+};
+// An enhanced metafile or a placeable Windows metafile.
+std::optional<DecodedMetafile> DecodeMetafile(QByteArrayView bytes);
+
+} // namespace vevezo

@@ -1,0 +1,104 @@
+// The picture element's share of the designer's verbs.
+#include "common/Messages.h"
+#include "elements/PictureCodec.h"
+#include "elements/RptImage.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace vevezo {
+
+namespace {
+
+PictureFileChooser& Chooser() {
+    static PictureFileChooser chooser;
+    return chooser;
+}
+
+bool ClipboardHoldsPicture() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasImage();
+}
+
+// The clipboard's picture as a bitmap; none when it holds none.
+std::optional<vevezo::Picture> ClipboardPicture() {
+    if (!ClipboardHoldsPicture()) {
+        return std::nullopt;
+    }
+    const QImage image = QGuiApplication::clipboard()->image();
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "BMP")) {
+        return std::nullopt;
+    }
+    return Picture::Load(PictureKind::Bitmap, std::move(bmp));
+}
+
+} // namespace
+
+void SetPictureFileChooser(PictureFileChooser chooser) {
+    Chooser() = std::move(chooser);
+}
+
+QList<ElementVerb> TRptImage::Verbs() const {
+    const QString separator = QStringLiteral("-");
+    return {
+        {verbImageCenter, QStringLiteral("rdpmiRptImgCenter"),
+         QString::fromUtf8(msg::VerbImageCenter), center_},
+        {verbImageTransparent, QStringLiteral("rdpmiRptImgTrans"),
+         QString::fromUtf8(msg::VerbTransparent), transparent_},
+        {verbImageOwnSize, QStringLiteral("rdpmiRptImgStretch"),
+         QString::fromUtf8(msg::VerbImageOwnSize), !stretch_},
+        {verbImageSeparator1, QStringLiteral("rdpmiRptImgSepa1"), separator},
+        {verbImagePaste, QStringLiteral("rdpmiRptImgPaste"), QString::fromUtf8(msg::VerbImagePaste),
+         false, ClipboardHoldsPicture()},
+        {verbImageLoad, QStringLiteral("rdpmiRptImgLoad"), QString::fromUtf8(msg::VerbImageLoad),
+         false, dataType_ == rdtNone},
+        {verbImageSeparator2, QStringLiteral("rdpmiRptImgSepa2"), separator},
+    };
+}
+
+void TRptImage::VerbAction(int verb, int /*subVerb*/, const QVariant& value) {
+    switch (verb) {
+    case verbImageCenter:
+        SetCenter(value.toBool());
+        FollowPlacement();
+        break;
+    case verbImageTransparent:
+        SetTransparent(value.toBool());
+        break;
+    case verbImageOwnSize:
+        SetStretch(!value.toBool());
+        FollowPlacement();
+        break;
+    case verbImagePaste:
+        // A clipboard without a picture leaves the picture as it is.
+        if (const auto picture = ClipboardPicture()) {
+            SetPicture(*picture);
+        }
+        break;
+    case verbImageLoad:
+        if (dataType_ == rdtNone && Chooser()) {
+            if (const QString path = Chooser()(); !path.isEmpty()) {
+                if (picture_.IsEmpty()) {
+                    SetTransparent(true);
+                }
+                LoadPictureFile(path);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    MarkDirty();
+}
+
+QVariant TRptImage::VerbActionValue(int /*verb*/, int /*subVerb*/) const {
+    return {};
+}
+
+} // namespace vevezo
