@@ -1,7 +1,7 @@
 // Arbitrary bytes opened as a host opens a file, through the public surface: a report set in any
 // form or a single design. Opening and making pages never crash, hang or throw, and every report
 // whose pages are made has at least one page.
-#include "FuzzApplication.h"
+#include "library/ProcessApplication.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Tables that grow with their text measure it with fonts.
-    EnsureFuzzApplication();
+    vevezo::EnsureApplication();
     vevezo::ReportSet set;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (!set.OpenBytes(bytes, QStringLiteral("input")) || !set.MakePages()) {

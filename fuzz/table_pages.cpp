@@ -1,7 +1,7 @@
 // Arbitrary bytes opened as a report set whose pages are planned and drawn: tables flowing over
 // their records (planned in pages, bands and closing pages, then each page drawn with merged
 // cells, spans and growing rows) never crash or hang, and every page draws.
-#include "FuzzApplication.h"
+#include "library/ProcessApplication.h"
 #include "pages/RptEMFMaker.h"
 #include "pages/canvas/Canvas.h"
 
@@ -11,7 +11,7 @@
 #include <vevezo/ReportSet.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    EnsureFuzzApplication();
+    vevezo::EnsureApplication();
     vevezo::ReportSet set;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (!set.OpenBytes(bytes, QStringLiteral("input")) || !set.MakePages()) {

@@ -2,9 +2,20 @@
 #ifndef VEVEZO_H
 #define VEVEZO_H
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* Result codes of the entries that return one. */
+#define VEVEZO_S_OK 0
+/* An out argument is missing. */
+#define VEVEZO_E_POINTER ((int)0x80004003)
+/* The result could not be allocated. */
+#define VEVEZO_E_OUTOFMEMORY ((int)0x8007000E)
+
+/* The entries start a Qt application for the process when the host has none. */
 
 /* Prints the report set (or design) named by a command line on the current printer, every page
  * once, without asking anything: one pair of enclosing double quotes is taken off the name, which
@@ -13,6 +24,35 @@ extern "C" {
  * printer, is told on standard error and nothing is printed. `window`, `instance` and `show` are
  * not used. Returns 0 after handling a file name, -1 when the command line names none. */
 int BVPrintReportFile(void* window, void* instance, const char* commandLine, int show);
+
+/* A picture held by the library: a bitmap, JPEG image, metafile or icon, kept as the bytes it
+ * was read from. Freed with VevezoFreePicture. */
+typedef struct VevezoPicture VevezoPicture;
+
+/* The picture as text, for keeping pictures as strings (in a database, say): the hexadecimal
+ * digits (upper case, no separators) of its keep stream. *text receives a new NUL-terminated
+ * string, freed with VevezoFreeText; it is empty for no picture. Returns VEVEZO_S_OK, or
+ * VEVEZO_E_POINTER when text is NULL. */
+int OlePictureToBinary(const VevezoPicture* picture, char** text);
+
+/* The picture such text holds, blanks and line breaks between digit pairs skipped; the digits
+ * may also spell a plain picture file (JPEG, BMP, metafile, icon, PNG, GIF). *picture receives
+ * a new picture, or NULL for empty text or text that holds no picture. Returns VEVEZO_S_OK, or
+ * VEVEZO_E_POINTER when picture is NULL. */
+int OleBinaryToPicture(const char* text, VevezoPicture** picture);
+
+/* A picture read from picture bytes as OleBinaryToPicture reads the bytes it decodes; NULL when
+ * they hold none. */
+VevezoPicture* VevezoPictureFromBytes(const void* bytes, size_t size);
+/* "bitmap", "JPEG", "metafile", "icon", or "" for an empty picture. */
+const char* VevezoPictureKind(const VevezoPicture* picture);
+/* The picture's own size in pixels at the screen's resolution. */
+int VevezoPictureWidth(const VevezoPicture* picture);
+int VevezoPictureHeight(const VevezoPicture* picture);
+/* The colour of a pixel of the picture at its own size, as 0xRRGGBB; -1 outside it. */
+long VevezoPicturePixel(const VevezoPicture* picture, int x, int y);
+void VevezoFreePicture(VevezoPicture* picture);
+void VevezoFreeText(char* text);
 
 #ifdef __cplusplus
 }

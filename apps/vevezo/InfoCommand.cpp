@@ -39,6 +39,32 @@ struct TableGrid {
     QString source;
 };
 
+// What a picture element shows: its own picture, or a field's for each record.
+struct ImageInfo {
+    explicit ImageInfo(const IRptElement& e)
+        : kind(e.property("PictureKind").toString()), width(e.property("PictureWidth").toInt()),
+          height(e.property("PictureHeight").toInt()), bound(e.property("DataType").toInt() != 0),
+          field(e.property("DataField").toString()) {}
+
+    QString kind;
+    int width;
+    int height;
+    bool bound;
+    QString field;
+};
+
+void PrintImage(const IRptElement& e) {
+    const ImageInfo image(e);
+    if (image.bound) {
+        std::printf("%19spicture of each record from %s\n", "", VEVEZO_TEXT(image.field));
+    } else if (image.kind.isEmpty()) {
+        std::printf("%19sno picture\n", "");
+    } else {
+        std::printf("%19spicture: %s, %d x %d\n", "", VEVEZO_TEXT(image.kind), image.width,
+                    image.height);
+    }
+}
+
 QJsonObject ElementJson(const IRptElement& e) {
     QJsonObject json{
         {"name", e.Name()},
@@ -60,6 +86,15 @@ QJsonObject ElementJson(const IRptElement& e) {
         json["columns"] = QJsonArray::fromVariantList(grid.columns);
         json["rows"] = rows;
         json["dataSource"] = grid.source;
+    }
+    if (e.ElementType() == mmImage) {
+        const ImageInfo image(e);
+        if (image.bound) {
+            json["dataField"] = image.field;
+        } else if (!image.kind.isEmpty()) {
+            json["picture"] =
+                QJsonObject{{"kind", image.kind}, {"width", image.width}, {"height", image.height}};
+        }
     }
     return json;
 }
@@ -137,6 +172,8 @@ void PrintPage(const IRptPage& page) {
                     e->IsMain() ? ", main" : "");
         if (e->ElementType() == mmGrid) {
             PrintTable(*e);
+        } else if (e->ElementType() == mmImage) {
+            PrintImage(*e);
         }
     }
 }

@@ -45,7 +45,10 @@ std::optional<PlaceableHeader> ReadPlaceableHeader(QByteArrayView bytes) {
     const quint16 headerWords = r.UInt16();
     r.Seek(kPlaceableSize + 12);
     const quint32 largestRecord = r.UInt32();
-    if (!r.Ok() || (type != 1 && type != 2) || headerWords != 9 || largestRecord < 3) {
+    // The player takes room for the largest record the header names; no record is larger than
+    // the file.
+    if (!r.Ok() || (type != 1 && type != 2) || headerWords != 9 || largestRecord < 3 ||
+        qint64(largestRecord) * 2 > bytes.size()) {
         return std::nullopt;
     }
     for (qint64 at = kPlaceableSize + 18;;) {

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "document/xml/FileNames.h"
 #include "library/LibraryStart.h"
+#include "library/ProcessApplication.h"
 #include "printing/QtPrintBackend.h"
 #include "printing/SystemPrinters.h"
 
@@ -24,6 +25,7 @@ extern "C" int BVPrintReportFile(void* /*window*/, void* /*instance*/, const cha
                                  int /*show*/) {
     using namespace vevezo;
     StartLibrary();
+    EnsureApplication();
     const QString name =
         StripQuotes(commandLine ? FileNameFromLocal(QByteArray(commandLine)) : QString());
     if (name.isEmpty()) {

@@ -159,6 +159,8 @@ TEST(ReadPicture, DeclaredSizesBeyondTheBytesOrTheLimitAreRefused) {
     const QByteArray bmp = PictureFile("logo.bmp");
     const QByteArray jpeg = PictureFile("photo.jpg");
     const QByteArray ico = PictureFile("icon.ico");
+    const QByteArray emf = PictureFile("shapes.emf");
+    const QByteArray wmf = PictureFile("shapes.wmf");
     auto patched = [](QByteArray bytes, qsizetype at, QByteArray with) {
         bytes.replace(at, with.size(), with);
         return bytes;
@@ -180,6 +182,12 @@ TEST(ReadPicture, DeclaredSizesBeyondTheBytesOrTheLimitAreRefused) {
         {"icon cut short", ico.left(ico.size() - 10)},
         {"PNG of 60000 x 60000", WithPngSize(PictureFile("badge.png"), 60000, 60000)},
         {"only a header", bmp.left(14)},
+        {"enhanced metafile cut short", emf.left(emf.size() - 20)},
+        {"enhanced metafile record beyond the file",
+         patched(emf, 220, QByteArray("\x00\x00\x01\x00", 4))},
+        {"Windows metafile naming a record larger than itself",
+         patched(wmf, 34, QByteArray("\x00\x00\x00\x10", 4))},
+        {"Windows metafile with a wrong checksum", patched(wmf, 20, QByteArray("\x00\x00", 2))},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(ReadPictureBytes(c.bytes).has_value()) << c.what;

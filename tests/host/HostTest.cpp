@@ -2,6 +2,7 @@
 // surface only, and drives the automation objects late-bound as scripts do.
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -249,6 +250,43 @@ TEST_F(Host, TheExampleOrdersShowTheirLinesWithSubTotalsAndAGrandTotal) {
         EXPECT_EQ(text.count(QString::fromUtf8(line)), 1) << line;
     }
     EXPECT_LT(text.indexOf(QStringLiteral("运费")), text.indexOf(QStringLiteral("1002")));
+}
+
+TEST_F(Host, TheExampleCatalogueShowsTheLogoAndEachProductsPhoto) {
+    ReportSet set;
+    ASSERT_TRUE(set.OpenFile(kExamples + QStringLiteral("/designs/product_photos.xml")));
+    ASSERT_TRUE(set.BindSources(ExampleDatabase(), {{QStringLiteral("Products"),
+                                                     QStringLiteral("SELECT * FROM products")}}));
+    ASSERT_TRUE(set.Render(File("photos.png")));
+    const QImage page(File("photos.png"));
+    ASSERT_FALSE(page.isNull());
+    // Where a colour is first found in a region: the logo's blue above the table, the pen's
+    // blue, the paper's green band and the folder's yellow in the photo column, in that order.
+    // Elements stand where the design puts them on the paper (one pixel further for the page's
+    // frame): the table 72 pixels down, its photo column 54 to 134 pixels across.
+    auto found = [&](QRgb colour, const QRect& region) {
+        for (int y = region.top(); y <= region.bottom(); ++y) {
+            for (int x = region.left(); x <= region.right(); ++x) {
+                const QRgb p = page.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                        std::abs(qBlue(p) - qBlue(colour)) <
+                    30) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    };
+    const int margin = 1;
+    const QRect top(0, 0, page.width(), margin + 70);
+    const QRect photos(margin + 56, margin + 72, 76, page.height() - margin - 72);
+    EXPECT_GE(found(qRgb(0x1F, 0x4E, 0x9C), top), 0);
+    const int pen = found(qRgb(30, 60, 160), photos);
+    const int paper = found(qRgb(60, 140, 80), photos);
+    const int folder = found(qRgb(240, 190, 60), photos);
+    EXPECT_GT(pen, margin + 72);
+    EXPECT_LT(pen, paper);
+    EXPECT_LT(paper, folder);
 }
 
 TEST_F(Host, APlainCallPrintsAReportFileOnThePdfPrinter) {
