@@ -4,6 +4,9 @@
 // same page content drawn with QPainter directly (an outline and a drawText per cell, the same
 // fonts, page after page into a QPdfWriter). Every run is a process of its own, so that its peak
 // memory is its own.
+#include "ChildRun.h"
+#include "DirectPdf.h"
+
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFont>
@@ -17,15 +20,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vevezo/ReportSet.h>
 #include <vevezo/Runtime.h>
 
 namespace {
 
 constexpr int kDpi = 600;
+constexpr const char* kResultFile = "/tmp/vevezo-table-report";
 constexpr int kPerPage = 40;
 const char* const kProducts[] = {"签字笔", "复印纸", "文件夹", "订书机", "墨盒"};
 
@@ -159,16 +160,10 @@ int Engine(const QString& kind, const QString& input, const QString& pdf) {
 
 // The same pages drawn with QPainter directly; answers their number.
 int Direct(int records, const QString& pdf) {
-    QPdfWriter writer(pdf);
-    writer.setResolution(kDpi);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    const double scale = kDpi / 96.0;
-    // The face the engine takes for "宋体".
-    QFont font(QStringLiteral("AR PL UMing CN"));
-    font.setPixelSize(qRound(12 * scale));
-    painter.setFont(font);
+    DirectPdf pdfPages(pdf, kDpi);
+    QPdfWriter& writer = pdfPages.writer;
+    QPainter& painter = pdfPages.painter;
+    const double scale = pdfPages.scale;
     // The total goes on a page of its own when the last page has no room for it.
     const int full = (records + kPerPage - 1) / kPerPage;
     const int onLast = records - (full - 1) * kPerPage;
@@ -229,41 +224,8 @@ int Measure(const QString& kind, int records, int argc, char** argv) {
         pages = Engine(kind, input, pdf);
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
-    std::FILE* f = std::fopen("/tmp/vevezo-table-report", "w");
-    if (f) {
-        std::fprintf(f, "%.6f %d\n", pages > 0 ? seconds : -1.0, pages);
-        std::fclose(f);
-    }
+    WriteChildResult(kResultFile, seconds, pages);
     return pages > 0 ? 0 : 1;
-}
-
-struct Run {
-    double seconds = -1;
-    int pages = 0;
-    double mib = 0;
-};
-
-Run RunChild(const char* program, const char* kind, int records) {
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(program, program, kind, std::to_string(records).c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Run run;
-    run.mib = usage.ru_maxrss / 1024.0;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        if (std::FILE* f = std::fopen("/tmp/vevezo-table-report", "r")) {
-            if (std::fscanf(f, "%lf %d", &run.seconds, &run.pages) != 2) {
-                run.seconds = -1;
-            }
-            std::fclose(f);
-        }
-    }
-    return run;
 }
 
 } // namespace
@@ -278,11 +240,11 @@ int main(int argc, char** argv) {
     bool ok = true;
     double engine[2][2] = {};
     for (const int records : {10000, 100000}) {
-        const Run direct = RunChild(argv[0], "direct", records);
+        const ChildRun direct = RunChild(argv[0], "direct", records, kResultFile);
         std::printf("%-8s %8d %6d %9.2f %9.0f %10.1f %8s\n", "direct", records, direct.pages,
                     direct.seconds, direct.pages / direct.seconds, direct.mib, "1.00");
         for (const char* kind : {"packet", "sqlite"}) {
-            const Run run = RunChild(argv[0], kind, records);
+            const ChildRun run = RunChild(argv[0], kind, records, kResultFile);
             // The engine makes the pages the direct drawing makes.
             ok = ok && run.seconds > 0 && direct.seconds > 0 && run.pages == direct.pages;
             std::printf("%-8s %8d %6d %9.2f %9.0f %10.1f %8.2f\n", kind, records, run.pages,

@@ -58,6 +58,7 @@ struct Decoding {
     jpeg_progress_mgr progress{};
     QImage image;
     std::vector<JSAMPLE> row;
+    bool decoded = false; // kept here, where a jump back does not lose it
 };
 
 bool Decode(Decoding& d, QByteArrayView bytes) {
@@ -103,14 +104,13 @@ std::optional<QImage> DecodeJpeg(QByteArrayView bytes) {
     d.errors.base.error_exit = Escape;
     d.errors.base.emit_message = OnMessage;
     d.progress.progress_monitor = OnProgress;
-    bool decoded = false;
     if (setjmp(d.errors.escape) == 0) {
         jpeg_create_decompress(&d.info);
         d.info.progress = &d.progress;
-        decoded = Decode(d, bytes);
+        d.decoded = Decode(d, bytes);
     }
     jpeg_destroy_decompress(&d.info);
-    if (!decoded) {
+    if (!d.decoded) {
         return std::nullopt;
     }
     return std::move(d.image);

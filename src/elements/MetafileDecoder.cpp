@@ -1,9 +1,10 @@
 // Metafiles: enhanced metafiles through libemf2svg and placeable Windows metafiles through
 // libwmf's SVG output, both recorded for drawing through Qt's SVG renderer. Their records are
-// walked first, so that neither library meets a record that reaches beyond the file.
+// checked first, so that neither library meets a record that reaches beyond what it holds.
 #include "common/Numbers.h"
 #include "common/Units.h"
-#include "document/xml/ByteReader.h"
+#include "elements/CLocaleScope.h"
+#include "elements/EnhancedMetafileRecords.h"
 #include "elements/Picture.h"
 #include "elements/PictureDecoders.h"
 #include "elements/WindowsMetafile.h"
@@ -17,45 +18,7 @@ namespace vevezo {
 
 namespace {
 
-constexpr quint32 kEmrHeader = 1;
-constexpr quint32 kEmrEof = 14;
-constexpr quint32 kEmfSignature = 0x464D4520; // " EMF"
 constexpr int kHundredthMmPerInch = 2540;
-
-struct EmfHeader {
-    QRect frame; // hundredths of a millimetre
-};
-
-// The header of an enhanced metafile, after checking that every record lies within the bytes,
-// that the file is as long as it says and that it ends with its end record.
-std::optional<EmfHeader> ReadEmfHeader(QByteArrayView bytes) {
-    ByteReader r(bytes);
-    const quint32 type = r.UInt32();
-    const quint32 headerSize = r.UInt32();
-    r.Seek(24);
-    const qint32 left = r.Int32(), top = r.Int32(), right = r.Int32(), bottom = r.Int32();
-    const quint32 signature = r.UInt32();
-    r.UInt32(); // version
-    const quint32 total = r.UInt32();
-    if (!r.Ok() || type != kEmrHeader || headerSize < 88 || signature != kEmfSignature ||
-        total > quint64(bytes.size())) {
-        return std::nullopt;
-    }
-    quint32 last = 0;
-    for (qint64 at = 0; at < total;) {
-        r.Seek(at);
-        last = r.UInt32();
-        const quint32 size = r.UInt32();
-        if (!r.Ok() || size < 8 || size % 4 != 0 || at + size > total) {
-            return std::nullopt;
-        }
-        at += size;
-    }
-    if (last != kEmrEof) {
-        return std::nullopt;
-    }
-    return EmfHeader{QRect(QPoint(left, top), QPoint(right, bottom))};
-}
 
 // Renders SVG text at a size into a recording whose frame is that size.
 std::optional<DecodedMetafile> Record(const QByteArray& svg, QSize size) {
@@ -73,14 +36,14 @@ std::optional<DecodedMetafile> Record(const QByteArray& svg, QSize size) {
 }
 
 std::optional<DecodedMetafile> DecodeEnhanced(QByteArrayView bytes) {
-    const std::optional<EmfHeader> header = ReadEmfHeader(bytes);
-    if (!header) {
+    QByteArray contents = bytes.toByteArray();
+    const std::optional<QRect> frame = PrepareEnhancedMetafile(contents);
+    if (!frame) {
         return std::nullopt;
     }
     const int ppi = ScreenPixelsPerInch();
-    const QSize size(
-        MulDiv(header->frame.right() - qint64(header->frame.left()), ppi, kHundredthMmPerInch),
-        MulDiv(header->frame.bottom() - qint64(header->frame.top()), ppi, kHundredthMmPerInch));
+    const QSize size(MulDiv(frame->right() - qint64(frame->left()), ppi, kHundredthMmPerInch),
+                     MulDiv(frame->bottom() - qint64(frame->top()), ppi, kHundredthMmPerInch));
     if (size.width() <= 0 || size.height() <= 0 ||
         qint64(size.width()) * size.height() > kMaxPicturePixels) {
         return std::nullopt;
@@ -94,7 +57,7 @@ std::optional<DecodedMetafile> DecodeEnhanced(QByteArrayView bytes) {
     options.imgHeight = size.height();
     char* svg = nullptr;
     size_t length = 0;
-    QByteArray contents = bytes.toByteArray();
+    const CLocaleScope numbers;
     const int converted =
         emf2svg(contents.data(), static_cast<size_t>(contents.size()), &svg, &length, &options);
     const QByteArray text(svg, svg ? static_cast<qsizetype>(length) : 0);

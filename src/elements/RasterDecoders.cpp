@@ -12,7 +12,8 @@ namespace vevezo {
 namespace {
 
 bool WithinLimit(qint64 width, qint64 height) {
-    return width > 0 && height > 0 && width * height <= kMaxPicturePixels;
+    return width > 0 && height > 0 && width <= kMaxPicturePixels &&
+           height <= kMaxPicturePixels / width;
 }
 
 // Reads an image of a format from bytes, refusing any whose size the reader reports beyond the

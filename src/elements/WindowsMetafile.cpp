@@ -2,10 +2,11 @@
 
 #include "common/Numbers.h"
 #include "common/Units.h"
-#include "document/xml/ByteReader.h"
-#include "document/xml/TextCodec.h"
+#include "elements/CLocaleScope.h"
 #include "elements/Picture.h"
+#include "elements/WindowsMetafileRecords.h"
 
+#include <QStringDecoder>
 #include <cstring>
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
@@ -14,56 +15,86 @@ namespace vevezo {
 
 namespace {
 
-constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
-constexpr qsizetype kPlaceableSize = 22;
 constexpr int kHundredthMmPerInch = 2540;
 
-// The placeable header's frame and units per inch, after checking its checksum, the standard
-// header and that every record lies within the bytes up to the end record.
-struct PlaceableHeader {
-    qint16 left, top, right, bottom;
-    quint16 inch;
-};
+// The encoding of a font's character set; the default set is the system's code page.
+const char* EncodingOf(int charset) {
+    switch (charset) {
+    case 1:
+    case 134:
+        return "GB18030";
+    case 128:
+        return "Shift_JIS";
+    case 129:
+        return "windows-949";
+    case 136:
+        return "Big5";
+    case 161:
+        return "windows-1253";
+    case 162:
+        return "windows-1254";
+    case 163:
+        return "windows-1258";
+    case 177:
+        return "windows-1255";
+    case 178:
+        return "windows-1256";
+    case 186:
+        return "windows-1257";
+    case 204:
+        return "windows-1251";
+    case 222:
+        return "windows-874";
+    case 238:
+        return "windows-1250";
+    default:
+        return "windows-1252";
+    }
+}
 
-std::optional<PlaceableHeader> ReadPlaceableHeader(QByteArrayView bytes) {
-    ByteReader r(bytes);
-    quint16 checksum = 0;
-    for (int i = 0; i < 10; ++i) {
-        checksum ^= r.UInt16();
-    }
-    const quint16 stored = r.UInt16();
-    r.Seek(0);
-    const quint32 key = r.UInt32();
-    r.UInt16(); // handle
-    PlaceableHeader h{r.Int16(), r.Int16(), r.Int16(), r.Int16(), r.UInt16()};
-    if (!r.Ok() || key != kPlaceableKey || checksum != stored || h.inch == 0 || h.right <= h.left ||
-        h.bottom <= h.top) {
-        return std::nullopt;
-    }
-    r.Seek(kPlaceableSize);
-    const quint16 type = r.UInt16();
-    const quint16 headerWords = r.UInt16();
-    r.Seek(kPlaceableSize + 12);
-    const quint32 largestRecord = r.UInt32();
-    // The player takes room for the largest record the header names; no record is larger than
-    // the file.
-    if (!r.Ok() || (type != 1 && type != 2) || headerWords != 9 || largestRecord < 3 ||
-        qint64(largestRecord) * 2 > bytes.size()) {
-        return std::nullopt;
-    }
-    for (qint64 at = kPlaceableSize + 18;;) {
-        r.Seek(at);
-        const quint32 words = r.UInt32();
-        const quint16 function = r.UInt16();
-        if (!r.Ok() || words < 3 || words > largestRecord ||
-            at + qint64(words) * 2 > bytes.size()) {
-            return std::nullopt;
+QByteArray EscapedXml(const QString& text) {
+    QString escaped = text.toHtmlEscaped();
+    for (QChar& c : escaped) {
+        if (c.unicode() < 32) {
+            c = u' ';
         }
-        if (function == 0) {
-            return h;
-        }
-        at += qint64(words) * 2;
     }
+    return escaped.toUtf8();
+}
+
+// The player writes each text's bytes as they are, in its font's character set, without XML
+// escapes: they are read in that set and written as escaped UTF-8.
+QByteArray WithReadableText(const QByteArray& svg, const QList<int>& charsets) {
+    static const QByteArray open("<text "), start("\n\t>"), end("</text>");
+    QByteArray fixed;
+    qsizetype at = 0;
+    for (qsizetype n = 0;; ++n) {
+        const qsizetype tag = svg.indexOf(open, at);
+        const qsizetype from = tag < 0 ? -1 : svg.indexOf(start, tag);
+        const qsizetype to = from < 0 ? -1 : svg.indexOf(end, from);
+        if (to < 0) {
+            break;
+        }
+        const qsizetype text = from + start.size();
+        fixed += svg.mid(at, text - at);
+        QStringDecoder decoder(EncodingOf(charsets.value(n)));
+        fixed += EscapedXml(decoder(svg.mid(text, to - text)));
+        at = to;
+    }
+    return fixed + svg.mid(at);
+}
+
+// Two faults of the player's drawing: polylines get no fill, which SVG takes as black, and solid
+// fills over a transparent background are drawn half transparent.
+QByteArray WithGdiFills(QByteArray svg) {
+    for (qsizetype at = svg.indexOf("<polyline"); at >= 0; at = svg.indexOf("<polyline", at + 1)) {
+        const qsizetype style = svg.indexOf("style=\"", at);
+        const qsizetype close = svg.indexOf("/>", at);
+        if (style >= 0 && style < close) {
+            svg.insert(style + 7, "fill:none; ");
+        }
+    }
+    return svg.replace("fill-opacity:0.5;", "fill-opacity:1.0;");
 }
 
 // The player's own allocations are all freed with it.
@@ -105,6 +136,7 @@ std::optional<QByteArray> Play(QByteArrayView bytes, QSize size) {
     device->width = static_cast<unsigned>(size.width());
     device->height = static_cast<unsigned>(size.height());
     device->flags |= WMF_SVG_INLINE_IMAGES;
+    const CLocaleScope numbers;
     const wmf_error_t played = wmf_play(player.api, 0, &box);
     char* text = nullptr;
     unsigned long length = 0;
@@ -113,22 +145,24 @@ std::optional<QByteArray> Play(QByteArrayView bytes, QSize size) {
     if (played != wmf_E_None || !text || length == 0) {
         return std::nullopt;
     }
-    // The player writes the metafile's 8-bit text as it is; it is in the system's code page.
-    return DecodeText(QByteArray(text, static_cast<qsizetype>(length))).toUtf8();
+    return WithGdiFills(
+        WithReadableText(QByteArray(text, static_cast<qsizetype>(length)), TextCharsets(bytes)));
 }
 
 } // namespace
 
 std::optional<WindowsMetafileSvg> WindowsMetafileToSvg(QByteArrayView bytes) {
-    const std::optional<PlaceableHeader> h = ReadPlaceableHeader(bytes);
-    if (!h) {
+    const std::optional<PlaceableFrame> frame = CheckWindowsMetafile(bytes);
+    if (!frame) {
         return std::nullopt;
     }
     // The frame as hundredths of a millimetre, then at the screen's resolution.
     const int ppi = ScreenPixelsPerInch();
-    const QSize size(
-        MulDiv(MulDiv(h->right - h->left, kHundredthMmPerInch, h->inch), ppi, kHundredthMmPerInch),
-        MulDiv(MulDiv(h->bottom - h->top, kHundredthMmPerInch, h->inch), ppi, kHundredthMmPerInch));
+    const auto pixels = [&](int units) {
+        return MulDiv(MulDiv(units, kHundredthMmPerInch, frame->unitsPerInch), ppi,
+                      kHundredthMmPerInch);
+    };
+    const QSize size(pixels(frame->rect.width()), pixels(frame->rect.height()));
     if (size.isEmpty() || qint64(size.width()) * size.height() > kMaxPicturePixels) {
         return std::nullopt;
     }
