@@ -33,6 +33,8 @@ struct Cli : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QFile::copy(kExamples + QStringLiteral("/sales.rpp"), Path("set.rpp")));
+        ASSERT_TRUE(QFile::copy(kExamples + QStringLiteral("/designs/product_photos.xml"),
+                                Path("photos.xml")));
         QFile office(kExamples + QStringLiteral("/office.zrp"));
         ASSERT_TRUE(office.open(QIODevice::ReadOnly));
         const struct {
@@ -215,6 +217,8 @@ TEST_F(Cli, EveryCommandDoesItsWorkAndSaysWhatItWrote) {
         {"info|table.xml", "2 rows: 22 normal, 20 data\n", nullptr},
         {"info|table.xml", "data source: Orders\n", nullptr},
         {"info|table.xml|--json", "\"type\": \"data\"", nullptr},
+        {"info|photos.xml", "picture: metafile, 231 x 60\n", nullptr},
+        {"info|photos.xml|--json", "\"kind\": \"metafile\"", nullptr},
         {"render|table.xml|-o|table.pdf", "table.pdf", "table.pdf"},
         {"convert|set.rpp|out.zrp", "", "out.zrp"},
         {"pack|-o|out.rpp|--db|orders.db|--source|Orders=select * from orders|design.xml", "",

@@ -1,5 +1,6 @@
 // A small host of the library: it opens, binds, makes pages and renders through the public
 // surface only, and drives the automation objects late-bound as scripts do.
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -250,6 +251,53 @@ TEST_F(Host, TheExampleOrdersShowTheirLinesWithSubTotalsAndAGrandTotal) {
         EXPECT_EQ(text.count(QString::fromUtf8(line)), 1) << line;
     }
     EXPECT_LT(text.indexOf(QStringLiteral("运费")), text.indexOf(QStringLiteral("1002")));
+}
+
+TEST_F(Host, PicturesBoundToAPacketAreDrawnForEachRecord) {
+    // Two records: the first picture a blob column, the second text of hexadecimal digits in a
+    // text column, each of a red and a blue half.
+    auto bmp = [](QRgb left, QRgb right) {
+        QImage image(8, 4, QImage::Format_RGB32);
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 4; ++y) {
+                image.setPixel(x, y, x < 4 ? left : right);
+            }
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        return QString::fromLatin1(bytes.toHex().toUpper());
+    };
+    const QString red = bmp(qRgb(255, 0, 0), qRgb(0, 0, 255));
+    const QString green = bmp(qRgb(0, 255, 0), qRgb(0, 0, 255));
+    const QString set =
+        QStringLiteral(
+            "<BVReports url=\"http://www.vevezo.org/\"><Item Name=\"r\"><BVReport "
+            "PaperWidth=\"500\" PaperHeight=\"500\"><img ID=\"A\" Left=\"10\" Top=\"10\" "
+            "Width=\"80\" Height=\"40\" DataType=\"1\" DataSource=\"P\" DataField=\"P.photo\"/>"
+            "<img ID=\"B\" Left=\"10\" Top=\"60\" Width=\"80\" Height=\"40\" DataType=\"1\" "
+            "DataSource=\"P\" DataField=\"P.text\"/></BVReport><DataSources><Item DataType=\"3\" "
+            "IsMain=\"-1\"><BVDataPacket Name=\"P\"><MetaData><Fields><Field Name=\"photo\" "
+            "Type=\"205\"/><Field Name=\"text\" Type=\"203\"/></Fields></MetaData><RowData>"
+            "<Row photo=\"%1\" text=\"%2\"/><Row text=\"\"/></RowData></BVDataPacket></Item>"
+            "</DataSources></Item></BVReports>")
+            .arg(red, green);
+    ReportSet reports;
+    ASSERT_TRUE(reports.OpenText(set));
+    QStringList written;
+    ASSERT_TRUE(reports.Render(File("bound.png"), {}, {}, &written));
+    ASSERT_EQ(written.size(), 2);
+    const QImage first(written[0]);
+    const QImage second(written[1]);
+    // One pixel further for the page's frame; the pictures stretched to their elements.
+    EXPECT_EQ(first.pixel(12, 12) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(first.pixel(88, 48) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(first.pixel(12, 62) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(first.pixel(88, 98) & 0xFFFFFF, 0x0000FFu);
+    // The second record has neither picture: nothing is drawn.
+    EXPECT_EQ(second.pixel(12, 12) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(second.pixel(12, 62) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(Host, TheExampleCatalogueShowsTheLogoAndEachProductsPhoto) {
