@@ -6,14 +6,13 @@
 
 namespace vevezo {
 
-std::optional<Picture> Picture::Load(PictureKind kind, QByteArray image) {
-    Picture picture;
-    picture.bytes_ = {kind, std::move(image)};
-    const QByteArrayView bytes = picture.bytes_.image;
+namespace {
+
+std::optional<DecodedPicture> Decode(PictureKind kind, QByteArrayView bytes) {
     std::optional<QImage> raster;
     switch (kind) {
     case PictureKind::Empty:
-        return picture;
+        return std::nullopt;
     case PictureKind::Bitmap:
         raster = DecodeBitmap(bytes);
         break;
@@ -28,17 +27,53 @@ std::optional<Picture> Picture::Load(PictureKind kind, QByteArray image) {
         if (!metafile) {
             return std::nullopt;
         }
-        picture.drawing_ = std::move(metafile->drawing);
-        picture.size_ = metafile->size;
-        return picture;
+        DecodedPicture decoded;
+        decoded.drawing = std::move(metafile->drawing);
+        decoded.size = metafile->size;
+        return decoded;
     }
     }
     if (!raster) {
         return std::nullopt;
     }
-    picture.raster_ = std::move(*raster);
-    picture.size_ = picture.raster_.size();
+    DecodedPicture decoded;
+    decoded.size = raster->size();
+    decoded.raster = std::move(*raster);
+    return decoded;
+}
+
+} // namespace
+
+std::optional<Picture> Picture::Load(PictureKind kind, QByteArray image) {
+    Picture picture;
+    picture.bytes_ = {kind, std::move(image)};
+    if (kind == PictureKind::Empty) {
+        return picture;
+    }
+    std::optional<DecodedPicture> decoded = Decode(kind, picture.bytes_.image);
+    if (!decoded) {
+        return std::nullopt;
+    }
+    picture.size_ = decoded->size;
+    picture.key_ = std::make_shared<const picture_cache::Key>();
+    picture_cache::Keep(*picture.key_, std::make_shared<const DecodedPicture>(std::move(*decoded)));
     return picture;
+}
+
+std::shared_ptr<const DecodedPicture> Picture::Decoded() const {
+    if (IsEmpty()) {
+        return nullptr;
+    }
+    if (auto kept = picture_cache::Find(*key_)) {
+        return kept;
+    }
+    std::optional<DecodedPicture> decoded = Decode(Kind(), bytes_.image);
+    if (!decoded) {
+        return nullptr;
+    }
+    auto shared = std::make_shared<const DecodedPicture>(std::move(*decoded));
+    picture_cache::Keep(*key_, shared);
+    return shared;
 }
 
 std::optional<Picture> Picture::Load(const PictureBytes& bytes) {
@@ -65,13 +100,17 @@ QImage WithoutBackground(const QImage& image) {
 } // namespace
 
 void Picture::Draw(QPainter& painter, const QRect& target, bool transparent) const {
-    if (IsEmpty() || target.isEmpty()) {
+    if (target.isEmpty()) {
         return;
     }
-    if (!raster_.isNull()) {
+    const std::shared_ptr<const DecodedPicture> decoded = Decoded();
+    if (!decoded) {
+        return;
+    }
+    if (!decoded->raster.isNull()) {
         painter.drawImage(target, transparent && Kind() == PictureKind::Bitmap
-                                      ? WithoutBackground(raster_)
-                                      : raster_);
+                                      ? WithoutBackground(decoded->raster)
+                                      : decoded->raster);
         return;
     }
     if (size_.isEmpty()) {
@@ -80,24 +119,27 @@ void Picture::Draw(QPainter& painter, const QRect& target, bool transparent) con
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(double(target.width()) / size_.width(), double(target.height()) / size_.height());
-    painter.drawPicture(0, 0, drawing_);
+    painter.drawPicture(0, 0, decoded->drawing);
     painter.restore();
 }
 
 void Picture::DrawPart(QPainter& painter, const QRect& target, const QRect& source) const {
-    if (IsEmpty() || target.isEmpty() || source.isEmpty()) {
+    if (target.isEmpty() || source.isEmpty()) {
         return;
     }
-    if (!raster_.isNull()) {
-        painter.drawImage(target, raster_, source);
-        return;
+    const QImage image = ToImage();
+    if (!image.isNull()) {
+        painter.drawImage(target, image, source);
     }
-    painter.drawImage(target, ToImage(), source);
 }
 
 QImage Picture::ToImage() const {
-    if (!raster_.isNull()) {
-        return raster_;
+    const std::shared_ptr<const DecodedPicture> decoded = Decoded();
+    if (!decoded) {
+        return {};
+    }
+    if (!decoded->raster.isNull()) {
+        return decoded->raster;
     }
     QImage image(size_, QImage::Format_RGB32);
     if (image.isNull()) {

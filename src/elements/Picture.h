@@ -1,10 +1,11 @@
 #pragma once
 
 #include "document/xml/PictureBlock.h"
+#include "elements/PictureCache.h"
 
 #include <QImage>
-#include <QPicture>
 #include <QSize>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -18,8 +19,10 @@ namespace vevezo {
 inline constexpr qint64 kMaxPicturePixels = qint64(1) << 25;
 
 // A picture: its kind and the file image it was read from, kept byte for byte so that writing it
-// back gives what was read, together with what was decoded from them for drawing (raster kinds
-// as an image, metafiles as a recording). Copies share their data.
+// back gives what was read. It is decoded when read, to know that it reads and its size, and
+// what it decodes to (raster kinds an image, metafiles a recording) is kept for drawing within
+// the process's budget for decoded pictures; beyond it a picture is decoded again when drawn.
+// Copies share their data.
 class Picture {
 public:
     // The empty picture.
@@ -53,10 +56,11 @@ public:
     bool operator==(const Picture& other) const { return bytes_ == other.bytes_; }
 
 private:
+    std::shared_ptr<const DecodedPicture> Decoded() const;
+
     PictureBytes bytes_;
     QSize size_;
-    QImage raster_;    // bitmaps, JPEG images and icons
-    QPicture drawing_; // metafiles, recorded at their own size
+    std::shared_ptr<const picture_cache::Key> key_; // of its decoded form
 };
 
 // The name of a picture kind as people read it ("bitmap", "JPEG", "metafile", "icon"; empty

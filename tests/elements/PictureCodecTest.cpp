@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "document/xml/HexText.h"
+#include "elements/PictureCache.h"
 #include "elements/PictureFiles.h"
 
 #include <QPainter>
@@ -289,4 +290,38 @@ TEST(Picture, TransparentBitmapsLeaveTheirBackgroundColourUnpainted) {
         EXPECT_EQ(page.pixel(0, 0) & 0xFFFFFF, kRed);
         EXPECT_EQ(page.pixel(3, 0) & 0xFFFFFF, transparent ? 0x00FF00u : kBlue);
     }
+}
+
+TEST(Picture, DecodedPicturesStayWithinTheirBudgetAndAreDecodedAgainWhenDrawn) {
+    // Six photos of 16 mega-pixels, 64 MiB each once decoded, small as files.
+    const qint64 before = picture_cache::KeptBytes();
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 6; ++i) {
+        QImage image(4096, 4096, QImage::Format_RGB32);
+        image.fill(QColor(40 * i, 100, 200));
+        const std::optional<Picture> picture = ReadPictureBytes(FileOf(image, "JPEG"));
+        ASSERT_TRUE(picture.has_value());
+        pictures.push_back(*picture);
+        EXPECT_LE(picture_cache::KeptBytes(), picture_cache::kBudgetBytes);
+    }
+    // The first was let go to make room; it is decoded again to be drawn.
+    const QRgb first = pictures.front().ToImage().pixel(100, 100);
+    EXPECT_NEAR(qRed(first), 0, 3);
+    EXPECT_NEAR(qBlue(first), 200, 3);
+    EXPECT_LE(picture_cache::KeptBytes(), picture_cache::kBudgetBytes);
+    // A copy shares what is kept; dropping the last copy frees it.
+    const Picture copy = pictures.back();
+    pictures.clear();
+    EXPECT_GT(picture_cache::KeptBytes(), before);
+    EXPECT_EQ(copy.ToImage().pixel(0, 0) & 0xFFFFFF, copy.ToImage().pixel(5, 5) & 0xFFFFFF);
+}
+
+TEST(Picture, PicturesShownOnceKeepNothingOnceDropped) {
+    const qint64 before = picture_cache::KeptBytes();
+    {
+        const std::optional<Picture> photo = ReadPictureBytes(PictureFile("photo.jpg"));
+        ASSERT_TRUE(photo.has_value());
+        EXPECT_GT(picture_cache::KeptBytes(), before);
+    }
+    EXPECT_EQ(picture_cache::KeptBytes(), before);
 }
