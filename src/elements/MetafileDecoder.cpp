@@ -1,5 +1,5 @@
 // Metafiles: enhanced metafiles through libemf2svg and placeable Windows metafiles through
-// libwmf's SVG output, both recorded for drawing through Qt's SVG renderer. Their records are
+// libwmf's SVG output, both drawn through Qt's SVG renderer. Their records are
 // checked first, so that neither library meets a record that reaches beyond what it holds.
 #include "common/Numbers.h"
 #include "common/Units.h"
@@ -7,10 +7,9 @@
 #include "elements/EnhancedMetafileRecords.h"
 #include "elements/Picture.h"
 #include "elements/PictureDecoders.h"
+#include "elements/SvgDrawing.h"
 #include "elements/WindowsMetafile.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
 #include <cstdlib>
 #include <emf2svg.h>
 
@@ -20,19 +19,12 @@ namespace {
 
 constexpr int kHundredthMmPerInch = 2540;
 
-// Renders SVG text at a size into a recording whose frame is that size.
-std::optional<DecodedMetafile> Record(const QByteArray& svg, QSize size) {
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
+std::optional<DecodedMetafile> Parsed(const QByteArray& svg, QSize size) {
+    std::shared_ptr<SvgDrawing> drawing = SvgDrawing::Parse(svg);
+    if (!drawing) {
         return std::nullopt;
     }
-    DecodedMetafile metafile;
-    metafile.size = size;
-    QPainter painter(&metafile.drawing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    metafile.drawing.setBoundingRect(QRect(QPoint(0, 0), size));
-    return metafile;
+    return DecodedMetafile{std::move(drawing), size};
 }
 
 std::optional<DecodedMetafile> DecodeEnhanced(QByteArrayView bytes) {
@@ -65,7 +57,7 @@ std::optional<DecodedMetafile> DecodeEnhanced(QByteArrayView bytes) {
     if (!converted || text.isEmpty()) {
         return std::nullopt;
     }
-    return Record(text, size);
+    return Parsed(text, size);
 }
 
 } // namespace
@@ -78,7 +70,7 @@ std::optional<DecodedMetafile> DecodeMetafile(QByteArrayView bytes) {
     if (!windows) {
         return std::nullopt;
     }
-    return Record(windows->svg, windows->size);
+    return Parsed(windows->svg, windows->size);
 }
 
 } // namespace vevezo

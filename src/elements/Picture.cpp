@@ -1,6 +1,7 @@
 #include "elements/Picture.h"
 
 #include "elements/PictureDecoders.h"
+#include "elements/SvgDrawing.h"
 
 #include <QPainter>
 
@@ -113,14 +114,9 @@ void Picture::Draw(QPainter& painter, const QRect& target, bool transparent) con
                                       : decoded->raster);
         return;
     }
-    if (size_.isEmpty()) {
-        return;
+    if (decoded->drawing) {
+        decoded->drawing->Draw(painter, target);
     }
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(double(target.width()) / size_.width(), double(target.height()) / size_.height());
-    painter.drawPicture(0, 0, decoded->drawing);
-    painter.restore();
 }
 
 void Picture::DrawPart(QPainter& painter, const QRect& target, const QRect& source) const {

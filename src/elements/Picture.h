@@ -20,7 +20,7 @@ inline constexpr qint64 kMaxPicturePixels = qint64(1) << 25;
 
 // A picture: its kind and the file image it was read from, kept byte for byte so that writing it
 // back gives what was read. It is decoded when read, to know that it reads and its size, and
-// what it decodes to (raster kinds an image, metafiles a recording) is kept for drawing within
+// what it decodes to (raster kinds an image, metafiles an SVG drawing) is kept for drawing within
 // the process's budget for decoded pictures; beyond it a picture is decoded again when drawn.
 // Copies share their data.
 class Picture {

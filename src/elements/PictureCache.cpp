@@ -1,5 +1,7 @@
 #include "elements/PictureCache.h"
 
+#include "elements/SvgDrawing.h"
+
 #include <atomic>
 #include <list>
 #include <mutex>
@@ -8,7 +10,7 @@
 namespace vevezo {
 
 qint64 DecodedPicture::Cost() const {
-    return raster.sizeInBytes() + drawing.size() + 64;
+    return raster.sizeInBytes() + (drawing ? drawing->Cost() : 0) + 64;
 }
 
 namespace picture_cache {

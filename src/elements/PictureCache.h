@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QImage>
-#include <QPicture>
 #include <QSize>
 #include <memory>
 
 namespace vevezo {
 
-// What a picture's bytes decode to for drawing: a raster image, or a metafile's recording.
+class SvgDrawing;
+
+// What a picture's bytes decode to for drawing: a raster image, or a metafile's drawing.
 struct DecodedPicture {
     QImage raster;
-    QPicture drawing;
+    std::shared_ptr<SvgDrawing> drawing;
     QSize size;
 
     // The memory it takes, roughly.

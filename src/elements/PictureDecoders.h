@@ -2,10 +2,12 @@
 
 #include <QByteArrayView>
 #include <QImage>
-#include <QPicture>
+#include <memory>
 #include <optional>
 
 namespace vevezo {
+
+class SvgDrawing;
 
 // Decoders of file images, each bounded: bytes that are not of the kind, that declare more than
 // they hold, or whose pixels would exceed kMaxPicturePixels give none, and nothing is allocated
@@ -22,9 +24,9 @@ bool LooksLikeIcon(QByteArrayView bytes);
 // A PNG or GIF file (the first frame).
 std::optional<QImage> DecodePngOrGif(QByteArrayView bytes);
 
-// A metafile recorded for drawing, with its own size in design pixels.
+// A metafile ready for drawing, with its own size in design pixels.
 struct DecodedMetafile {
-    QPicture drawing;
+    std::shared_ptr<SvgDrawing> drawing;
     QSize size;
 };
 // An enhanced metafile or a placeable Windows metafile.
