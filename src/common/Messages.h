@@ -90,6 +90,11 @@ inline constexpr const char* BadTokenState = "Bad token state";
 // Pages: the notice on a page whose design is newer than this program.
 inline constexpr const char* NewerVersionNotice = "提示：此报表需要更高版本的报表浏览器！";
 
+// The viewer: the zoom button ("比例100%(&R)"), and asking for a page to go to.
+inline constexpr const char* ZoomButton = "比例%1%(&R)";
+inline constexpr const char* ViewerCaption = "晨岚报表浏览器";
+inline constexpr const char* GoToPagePrompt = "请输入跳转的页码：";
+
 // The designer: verb captions and the words element names are shown with.
 inline constexpr const char* VerbTransparent = "底色透明";
 inline constexpr const char* VerbImageCenter = "居中放置";
