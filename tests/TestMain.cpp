@@ -2,15 +2,16 @@
 #include "data/PinnedSettings.h"
 #include "library/LibraryStart.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <vevezo/Runtime.h>
 
-// Tests run headless at the base resolution of 96 pixels per inch, with fixed locale settings.
+// Tests run headless (windows on the offscreen platform) at the base resolution of 96 pixels per
+// inch, with fixed locale settings.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     vevezo::PrepareHeadlessRuntime();
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     vevezo::SetScreenPixelsPerInch(96);
     vevezo::StartLibrary();
     // Formatting and data packets read the user's locale: pin it, so that no test depends on

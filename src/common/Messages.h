@@ -94,6 +94,12 @@ inline constexpr const char* NewerVersionNotice = "提示：此报表需要更�
 inline constexpr const char* ZoomButton = "比例%1%(&R)";
 inline constexpr const char* ViewerCaption = "晨岚报表浏览器";
 inline constexpr const char* GoToPagePrompt = "请输入跳转的页码：";
+inline constexpr const char* ZoomWholePage = "整页显示(&O)";
+inline constexpr const char* ZoomTwoPages = "双页显示(&T)";
+inline constexpr const char* ZoomPageWidth = "按窗口宽度(&D)";
+inline constexpr const char* ViewerClose = "关闭(&C)";
+inline constexpr const char* PreviousPage = "上一页";
+inline constexpr const char* NextPage = "下一页";
 
 // The designer: verb captions and the words element names are shown with.
 inline constexpr const char* VerbTransparent = "底色透明";

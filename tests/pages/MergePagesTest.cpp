@@ -1,7 +1,7 @@
 #include "pages/MergePages.h"
 
 #include "TestSupport.h"
-#include "data/RptDSOs.h"
+#include "pages/PacketReports.h"
 #include "pages/RptEMFMakers.h"
 #include "pages/canvas/ImageCanvas.h"
 #include "providers/RptDocs.h"
@@ -20,26 +20,13 @@ struct Tiling : ::testing::Test {
     TMergePages sheets;
 
     void Report(int pages, const char* tiling, const char* background = "#FFFFFF") {
-        TRptDoc* provider = docs.Add();
-        provider->SetXML(QStringLiteral("<BVReport PaperWidth=\"254\" PaperHeight=\"127\" %1>"
-                                        "<div ID=\"A\" Left=\"0\" Top=\"0\" Width=\"96\" "
-                                        "Height=\"48\" Border=\"0\" BgColor=\"%2\"/></BVReport>")
-                             .arg(QLatin1String(tiling), QLatin1String(background)));
-        provider->CreateDataSources();
-        TRptDSO* rows = provider->DataSources()->Add();
-        QString records;
-        for (int i = 0; i < pages; ++i) {
-            records += QStringLiteral("<Row/>");
-        }
-        rows->SetSource(QStringLiteral("<BVDataPacket Name=\"R\"><MetaData><Fields><Field "
-                                       "Name=\"a\" Type=\"3\"/></Fields></MetaData><RowData>%1"
-                                       "</RowData></BVDataPacket>")
-                            .arg(records));
-        rows->SetDataType(rptDSxmldb);
-        rows->Open();
-        rows->SetIsMain(true);
-        makers.Add()->SetProvider(provider);
-        ASSERT_EQ(makers.Items(makers.Count() - 1)->Pages().Count(), pages);
+        TRptEMFMaker* maker =
+            AddPacketReport(docs, makers, pages,
+                            QStringLiteral("<BVReport PaperWidth=\"254\" PaperHeight=\"127\" %1>"
+                                           "<div ID=\"A\" Left=\"0\" Top=\"0\" Width=\"96\" "
+                                           "Height=\"48\" Border=\"0\" BgColor=\"%2\"/></BVReport>")
+                                .arg(QLatin1String(tiling), QLatin1String(background)));
+        ASSERT_EQ(maker->Pages().Count(), pages);
     }
     // The keys of every sheet, "0.0 0.1" per sheet.
     QStringList Keys() {

@@ -1,0 +1,306 @@
+#include "viewer/ReportView.h"
+
+#include "common/Messages.h"
+#include "pages/RptEMFMakers.h"
+#include "viewer/ViewPad.h"
+
+#include <QActionGroup>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace vevezo {
+
+namespace {
+
+constexpr int kLargeStep = 200;
+constexpr int kSmallStep = 10;
+constexpr int kStripWidth = 16;
+const int kPercents[] = {300, 200, 150, 100, 75, 50, 25, 10};
+
+QScrollBar* NewBar(Qt::Orientation orientation, QWidget* parent) {
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setPageStep(kLargeStep);
+    bar->setSingleStep(kSmallStep);
+    bar->setRange(0, 0);
+    bar->setEnabled(false);
+    return bar;
+}
+
+QToolButton* NewPageButton(Qt::ArrowType arrow, const char* hint, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setFixedSize(kStripWidth, kStripWidth);
+    return button;
+}
+
+} // namespace
+
+ViewZoom& ZoomMemory() {
+    static ViewZoom memory;
+    return memory;
+}
+
+TBVReportView::TBVReportView(QWidget* parent)
+    : QWidget(parent), zoom_(ZoomMemory()), zoomButton_(new QToolButton(this)),
+      zoomMenu_(new QMenu(this)), pad_(new ViewPad(this)), vertical_(NewBar(Qt::Vertical, this)),
+      horizontal_(NewBar(Qt::Horizontal, this)),
+      pageUp_(NewPageButton(Qt::UpArrow, msg::PreviousPage, this)),
+      pageDown_(NewPageButton(Qt::DownArrow, msg::NextPage, this)), reports_(new QComboBox(this)),
+      status_(new QLabel(this)) {
+    auto* toolbar = new QHBoxLayout;
+    zoomButton_->setMenu(zoomMenu_);
+    zoomButton_->setPopupMode(QToolButton::InstantPopup);
+    zoomButton_->setFixedWidth(111);
+    auto* close = new QToolButton(this);
+    close->setText(QString::fromUtf8(msg::ViewerClose));
+    connect(close, &QToolButton::clicked, this, [this] { window()->close(); });
+    toolbar->addWidget(zoomButton_);
+    toolbar->addWidget(close);
+    toolbar->addStretch();
+
+    auto* strip = new QVBoxLayout;
+    strip->setSpacing(0);
+    strip->addWidget(vertical_, 1);
+    strip->addWidget(pageUp_);
+    strip->addWidget(pageDown_);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    middle->addWidget(pad_, 1);
+    middle->addLayout(strip);
+
+    auto* bottom = new QHBoxLayout;
+    reports_->setMaxVisibleItems(12);
+    reports_->setFixedWidth(205);
+    status_->setFrameShape(QFrame::Panel);
+    status_->setFrameShadow(QFrame::Sunken);
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setMinimumWidth(80);
+    status_->installEventFilter(this);
+    bottom->addWidget(reports_);
+    bottom->addWidget(status_);
+    bottom->addWidget(horizontal_, 1);
+
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(0);
+    all->addLayout(toolbar);
+    all->addLayout(middle, 1);
+    all->addLayout(bottom);
+
+    BuildZoomMenu();
+    connect(vertical_, &QScrollBar::valueChanged, pad_, qOverload<>(&QWidget::update));
+    connect(horizontal_, &QScrollBar::valueChanged, pad_, qOverload<>(&QWidget::update));
+    connect(pageUp_, &QToolButton::clicked, this, [this] {
+        if (position_.Previous()) {
+            ShowCurrentPage();
+        }
+    });
+    connect(pageDown_, &QToolButton::clicked, this, [this] {
+        if (position_.Next()) {
+            ShowCurrentPage();
+        }
+    });
+    connect(reports_, &QComboBox::activated, this, [this](int index) {
+        position_.SelectReport(index);
+        ShowCurrentPage();
+    });
+    pad_->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+    reports_->hide();
+}
+
+TBVReportView::~TBVReportView() = default;
+
+void TBVReportView::BuildZoomMenu() {
+    auto* group = new QActionGroup(this);
+    const auto add = [&](const QString& text, ViewZoom zoom) {
+        QAction* action = zoomMenu_->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(zoom == zoom_ || (zoom.mode != vzmPercent && zoom.mode == zoom_.mode));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, zoom] { SetZoom(zoom); });
+    };
+    add(QString::fromUtf8(msg::ZoomWholePage), {vzmWholePage, 1.0});
+    add(QString::fromUtf8(msg::ZoomTwoPages), {vzmTwoPages, 1.0});
+    add(QString::fromUtf8(msg::ZoomPageWidth), {vzmPageWidth, 1.0});
+    zoomMenu_->addSeparator();
+    for (const int percent : kPercents) {
+        add(QStringLiteral("%1%").arg(percent), {vzmPercent, percent / 100.0});
+    }
+}
+
+void TBVReportView::ShowReports(TRptEMFMakers* makers, const QStringList& names,
+                                bool runOnNumbers) {
+    makers_ = makers;
+    QList<ShownReport> shown;
+    for (int i = 0; makers && i < makers->Count(); ++i) {
+        TEMFPages& pages = makers->Items(i)->Pages();
+        shown << ShownReport{names.value(i), pages.Count(), pages.NumberOffset};
+    }
+    position_ = ViewPosition(shown, runOnNumbers);
+    reports_->clear();
+    reports_->addItems(names.mid(0, shown.size()));
+    reports_->setVisible(shown.size() > 1);
+    zoom_ = ZoomMemory();
+    horizontal_->setValue(0);
+    vertical_->setValue(0);
+    Layout();
+    pad_->update();
+}
+
+void TBVReportView::SetZoom(ViewZoom zoom) {
+    if (!position_.HasPages()) {
+        return;
+    }
+    zoom_ = zoom;
+    horizontal_->setValue(0);
+    Layout();
+    ZoomMemory() = {zoom_.mode, zoom_.zoom};
+    pad_->update();
+}
+
+void TBVReportView::Layout() {
+    laid_.reset();
+    if (!makers_ || !position_.HasPages()) {
+        zoomButton_->setText(ZoomButtonCaption(zoom_.zoom));
+        return;
+    }
+    ViewLayoutInput input;
+    input.pad = pad_->size();
+    input.mode = zoom_.mode;
+    input.zoom = zoom_.zoom;
+    for (int i = 0; i < makers_->Count(); ++i) {
+        QList<QSize> run;
+        TEMFPages& pages = makers_->Items(i)->Pages();
+        for (int k = 0; k < pages.Count(); ++k) {
+            run << QSize(pages.Items(k)->Width, pages.Items(k)->Height);
+        }
+        input.runs << run;
+    }
+    input.reference = input.runs.value(position_.Report()).value(position_.Page() - 1);
+    laid_ = LayOutPages(input);
+    if (!laid_) {
+        return;
+    }
+    zoom_.zoom = laid_->zoom;
+    zoomButton_->setText(ZoomButtonCaption(zoom_.zoom));
+    horizontal_->setRange(0, laid_->horizontalMax);
+    horizontal_->setEnabled(laid_->horizontalMax != 0);
+    vertical_->setRange(0, laid_->verticalMax);
+    vertical_->setEnabled(laid_->verticalMax != 0);
+    ShowCurrentPage();
+}
+
+QString TBVReportView::PageStatus() const {
+    return position_.Status();
+}
+
+void TBVReportView::UpdateStatus() {
+    status_->setText(position_.Status());
+    if (reports_->currentIndex() != position_.Report()) {
+        reports_->setCurrentIndex(position_.Report());
+    }
+}
+
+void TBVReportView::ShowPage(int report, int page) {
+    position_.Select(report, page);
+    ShowCurrentPage();
+}
+
+void TBVReportView::SelectPage(int report, int page) {
+    position_.Select(report, page);
+    UpdateStatus();
+    pad_->update();
+}
+
+void TBVReportView::ShowCurrentPage() {
+    UpdateStatus();
+    if (laid_) {
+        const QRect rect = laid_->rects.value(position_.Report()).value(position_.Page() - 1);
+        vertical_->setValue(rect.top() - kPageGap);
+    }
+    pad_->update();
+}
+
+void TBVReportView::AskForPage() {
+    if (!position_.HasPages()) {
+        return;
+    }
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(this, QString::fromUtf8(msg::ViewerCaption), position_.GoToPrompt(),
+                              QLineEdit::Normal, position_.GoToSuggestion(), &ok);
+    if (ok && position_.GoTo(answer)) {
+        ShowCurrentPage();
+    }
+}
+
+void TBVReportView::keyPressEvent(QKeyEvent* event) {
+    if (!position_.HasPages()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        if (!control) {
+            vertical_->setValue(vertical_->value() - kLargeStep);
+        } else if (position_.Previous()) {
+            ShowCurrentPage();
+        }
+        return;
+    case Qt::Key_PageDown:
+        if (!control) {
+            vertical_->setValue(vertical_->value() + kLargeStep);
+        } else if (position_.Next()) {
+            ShowCurrentPage();
+        }
+        return;
+    case Qt::Key_Home:
+        if (control) {
+            position_.First();
+            ShowCurrentPage();
+        }
+        return;
+    case Qt::Key_End:
+        if (control) {
+            position_.Last();
+            ShowCurrentPage();
+        }
+        return;
+    case Qt::Key_Menu:
+        zoomMenu_->popup(pad_->mapToGlobal(pad_->rect().center()));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TBVReportView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Layout();
+}
+
+bool TBVReportView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == status_ && event->type() == QEvent::MouseButtonPress) {
+        AskForPage();
+        return true;
+    }
+    if (watched == pad_ && event->type() == QEvent::Resize) {
+        Layout();
+    }
+    if (watched == pad_ && event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vevezo

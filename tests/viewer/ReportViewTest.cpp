@@ -1,0 +1,131 @@
+#include "viewer/ReportView.h"
+
+#include "TestSupport.h"
+#include "pages/PacketReports.h"
+#include "viewer/ViewPad.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vevezo;
+
+namespace {
+
+// A page of 2 x 1 inches at 96 pixels an inch (508 x 254 tenths of a millimetre).
+const QString kSmallPage = QStringLiteral(
+    "<BVReport PaperWidth=\"508\" PaperHeight=\"254\"><div ID=\"A\" Left=\"0\" Top=\"0\" "
+    "Width=\"96\" Height=\"48\" Border=\"0\" BgColor=\"#00FF00\"/></BVReport>");
+
+// A viewer of 400 x 300 pixels showing reports of the given page counts.
+struct Viewer : ::testing::Test {
+    TRptDocs docs;
+    TRptEMFMakers makers;
+    TBVReportView view;
+
+    void Show(QList<int> reports, bool runOn = false) {
+        QStringList names;
+        for (const int pages : reports) {
+            AddPacketReport(docs, makers, pages, kSmallPage);
+            names << QStringLiteral("报表%1").arg(names.size() + 1);
+        }
+        makers.SetRunOn(runOn);
+        ZoomMemory() = {};
+        view.resize(400, 300);
+        view.show();
+        view.ShowReports(&makers, names, runOn);
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view.Pad(), static_cast<Qt::Key>(key), modifiers);
+    }
+    int RenderedPages() {
+        int rendered = 0;
+        for (int r = 0; r < makers.Count(); ++r) {
+            for (int p = 0; p < makers.Items(r)->Pages().Count(); ++p) {
+                rendered += makers.Items(r)->Pages().Items(p)->Rendered ? 1 : 0;
+            }
+        }
+        return rendered;
+    }
+};
+
+} // namespace
+
+TEST_F(Viewer, PagesAreLaidOutAsTheLayoutSaysAndTheCurrentOneStandsAtTheTop) {
+    Show({12});
+    const QSize pad = view.Pad()->size();
+    const auto expected =
+        LayOutPages({pad, {QList<QSize>(12, QSize(192, 96))}, {192, 96}, vzmPercent, 1.0});
+    ASSERT_TRUE(view.Laid().has_value());
+    EXPECT_EQ(view.Laid()->rects, expected->rects);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("1/12"));
+    view.ShowPage(0, 6);
+    EXPECT_EQ(view.Pad()->PageRect(0, 6).top(), kPageGap);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("6/12"));
+}
+
+TEST_F(Viewer, KeysMovePagesWithControlAndScrollWithout) {
+    Show({2, 3}, true);
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("1/3[3/5]"));
+    EXPECT_EQ(view.ReportSelector()->currentIndex(), 1);
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("3/3[5/5]"));
+    Key(Qt::Key_PageDown, Qt::ControlModifier); // the last page: nothing
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("3/3[5/5]"));
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("1/2[1/5]"));
+    // Without Ctrl the page area scrolls by 200.
+    ASSERT_TRUE(view.VerticalBar()->isEnabled());
+    const int top = view.VerticalBar()->value();
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(view.VerticalBar()->value(), std::min(top + 200, view.VerticalBar()->maximum()));
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("1/2[1/5]"));
+}
+
+TEST_F(Viewer, TheWheelScrollsTenPixelsAndTheSelectorSwitchesReports) {
+    Show({4, 4});
+    view.VerticalBar()->setValue(50);
+    QWheelEvent down(QPointF(20, 20), view.Pad()->mapToGlobal(QPointF(20, 20)), {}, {0, -120},
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.Pad(), &down);
+    EXPECT_EQ(view.VerticalBar()->value(), 60);
+    ASSERT_TRUE(view.ReportSelector()->isVisible());
+    view.ReportSelector()->setCurrentIndex(1);
+    emit view.ReportSelector()->activated(1);
+    EXPECT_EQ(view.Position().Report(), 1);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("1/4"));
+    EXPECT_EQ(view.Pad()->PageRect(1, 1).top(), kPageGap);
+}
+
+TEST_F(Viewer, ClicksChooseAPageAndDoubleClicksZoom) {
+    Show({3});
+    QSignalSpy host(&view, &TBVReportView::OnDblClick);
+    const QPoint second = view.Pad()->PageRect(0, 2).center();
+    QTest::mouseClick(view.Pad(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(view.Position().Page(), 2);
+    EXPECT_EQ(host.count(), 0);
+    QTest::mouseClick(view.Pad(), Qt::LeftButton, {}, view.Pad()->PageRect(0, 2).center());
+    EXPECT_EQ(host.count(), 1);
+    // 100% to the whole page, and back; the zoom is remembered for the next viewer.
+    QTest::mouseDClick(view.Pad(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(view.Zoom().mode, vzmWholePage);
+    EXPECT_EQ(ZoomMemory().mode, vzmWholePage);
+    QTest::mouseDClick(view.Pad(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(view.Zoom(), (ViewZoom{vzmPercent, 1.0}));
+}
+
+TEST_F(Viewer, AThousandsOfPagesReportShowsItsFirstPagesWithoutRenderingTheRest) {
+    Show({2000});
+    EXPECT_EQ(RenderedPages(), 0);
+    const QImage shown = view.Pad()->grab().toImage();
+    // Only the pages in view are rendered, and the first is drawn: its green element at its
+    // top left.
+    EXPECT_GT(RenderedPages(), 0);
+    EXPECT_LT(RenderedPages(), 10);
+    const QRect first = view.Pad()->PageRect(0, 1);
+    EXPECT_EQ(shown.pixel(first.left() + 10, first.top() + 10) & 0xFFFFFF, 0x00FF00u);
+}
