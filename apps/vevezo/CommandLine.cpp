@@ -30,6 +30,24 @@ void AddSourceOptions(QCommandLineParser& parser) {
                       QStringLiteral("NAME=COMMAND")});
 }
 
+void AddFileAndSourceOptions(QCommandLineParser& parser) {
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A report set or design."));
+    AddSourceOptions(parser);
+}
+
+int WithPages(const QCommandLineParser& parser, const std::function<Result(ReportSet&)>& work) {
+    QList<SourceCommand> sources;
+    if (!SourceOptions(parser, sources)) {
+        return kExitUsage;
+    }
+    ReportSet set;
+    Result step = OpenAndMakePages(set, parser, sources);
+    if (step) {
+        step = work(set);
+    }
+    return step ? kExitDone : Fail(step.message);
+}
+
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const QList<SourceCommand>& sources) {
     Result step = set.OpenFile(parser.positionalArguments().first());

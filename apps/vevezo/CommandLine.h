@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vevezo/ReportSet.h>
 #include <vevezo/Runtime.h>
 
@@ -30,10 +31,17 @@ void AddSourceOptions(QCommandLineParser& parser);
 
 bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources);
 
+// The FILE argument and the source options of commands that make pages of a file.
+void AddFileAndSourceOptions(QCommandLineParser& parser);
+
 // Opens the command's file, binds the sources of --db and --source and makes the pages,
 // showing the planning's progress.
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const QList<SourceCommand>& sources);
+
+// Reads the source options, opens the file and makes its pages, then does the command's work
+// on them; the exit code (a usage error for bad source options).
+int WithPages(const QCommandLineParser& parser, const std::function<Result(ReportSet&)>& work);
 
 // A progress bar of a step ("planning", "rendering") on standard error when it is a terminal,
 // nothing elsewhere.

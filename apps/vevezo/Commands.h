@@ -10,5 +10,6 @@ int Convert(const QStringList& args);
 int Pack(const QStringList& args);
 int Render(const QStringList& args);
 int Print(const QStringList& args);
+int Open(const QStringList& args);
 
 } // namespace vevezo::cli

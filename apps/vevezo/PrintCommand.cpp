@@ -15,7 +15,6 @@ constexpr const char* kUsage =
 
 int Print(const QStringList& args) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A report set or design."));
     parser.addOption(
         {QStringLiteral("printer"), QStringLiteral("The printer."), QStringLiteral("NAME")});
     parser.addOption({QStringLiteral("pages"), QStringLiteral("Pages such as 1,3,5-7."),
@@ -25,7 +24,7 @@ int Print(const QStringList& args) {
     parser.addOption({QStringLiteral("pdf"), QStringLiteral("The file of the PDF printer."),
                       QStringLiteral("OUT")});
     parser.addOption({QStringLiteral("list-printers"), QStringLiteral("List the printers.")});
-    AddSourceOptions(parser);
+    AddFileAndSourceOptions(parser);
     if (!Parse(parser, QStringLiteral("print"), args, kUsage)) {
         return kExitUsage;
     }

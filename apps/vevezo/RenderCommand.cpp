@@ -14,14 +14,13 @@ constexpr const char* kUsage = "vevezo render FILE -o OUT.pdf|OUT.png|OUT.svg [-
 
 int Render(const QStringList& args) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A report set or design."));
     parser.addOption(
         {QStringLiteral("o"), QStringLiteral("The output file."), QStringLiteral("OUT")});
     parser.addOption(
         {QStringLiteral("dpi"), QStringLiteral("Dots per inch."), QStringLiteral("N")});
     parser.addOption(
         {QStringLiteral("pages"), QStringLiteral("Pages such as 1-3,5."), QStringLiteral("RANGE")});
-    AddSourceOptions(parser);
+    AddFileAndSourceOptions(parser);
     if (!Parse(parser, QStringLiteral("render"), args, kUsage)) {
         return kExitUsage;
     }
@@ -36,30 +35,21 @@ int Render(const QStringList& args) {
             return kExitUsage;
         }
     }
-    QList<SourceCommand> sources;
     const QString out = parser.value(QStringLiteral("o"));
     if (parser.positionalArguments().size() != 1 || out.isEmpty()) {
         std::fprintf(stderr, "usage: %s\n", kUsage);
         return kExitUsage;
     }
-    if (!SourceOptions(parser, sources)) {
-        return kExitUsage;
-    }
-    ReportSet set;
-    Result step = OpenAndMakePages(set, parser, sources);
-    QStringList written;
-    if (step) {
-        step =
+    return WithPages(parser, [&](ReportSet& set) {
+        QStringList written;
+        const Result rendered =
             set.Render(out, options,
                        set.PageCount() > 1 ? TerminalProgress("rendering") : Progress(), &written);
-    }
-    if (!step) {
-        return Fail(step.message);
-    }
-    for (const QString& file : written) {
-        std::printf("%s\n", VEVEZO_TEXT(file));
-    }
-    return kExitDone;
+        for (const QString& file : written) {
+            std::printf("%s\n", VEVEZO_TEXT(file));
+        }
+        return rendered;
+    });
 }
 
 } // namespace vevezo::cli

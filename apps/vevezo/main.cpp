@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 #include <vevezo/Runtime.h>
 
@@ -23,7 +23,10 @@ void Usage() {
                "  print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate]\n"
                "        [--pdf OUT.pdf] [--db CONNECTION] [--source NAME=COMMAND]...\n"
                "                       print a report set or design; --list-printers names\n"
-               "                       the printers (the last one writes the PDF file)\n",
+               "                       the printers (the last one writes the PDF file)\n"
+               "  open FILE [--screenshot OUT.png] [--size WIDTHxHEIGHT]\n"
+               "       [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "                       show a report set or design in the viewer window\n",
                stderr);
 }
 
@@ -31,7 +34,7 @@ void Usage() {
 
 int main(int argc, char** argv) {
     vevezo::PrepareHeadlessRuntime();
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList args = vevezo::CommandLineArguments(argc, argv).mid(1);
     if (args.isEmpty()) {
         Usage();
@@ -49,6 +52,9 @@ int main(int argc, char** argv) {
     }
     if (command == QLatin1String("print")) {
         return vevezo::cli::Print(args);
+    }
+    if (command == QLatin1String("open")) {
+        return vevezo::cli::Open(args);
     }
     if (command == QLatin1String("pack")) {
         return vevezo::cli::Pack(args);

@@ -26,6 +26,15 @@ struct RenderOptions {
     QString pages;
 };
 
+// How pages are shown in a viewer window.
+struct ViewOptions {
+    // The window's size in pixels.
+    int width = 1024;
+    int height = 768;
+    // When set, the laid-out window is written to this PNG file and closed at once.
+    QString screenshot;
+};
+
 // How pages are printed.
 struct PrintRequest {
     // One of PrinterNames(); empty for the current printer.
@@ -103,6 +112,11 @@ public:
     // is no number or that picks no page, a printer that takes no document, or when the
     // progress cancels.
     Result Print(const PrintRequest& request, const Progress& progress = {});
+
+    // Shows the pages in a viewer window, making them first when they are not made; the host
+    // must have a QApplication. Returns when the window is closed, or once the screenshot is
+    // written. Fails when there is no page to show or the screenshot cannot be written.
+    Result View(const ViewOptions& options = {});
 
     // Saves the set in the form the extension names: .rpp XML text, .zrp compressed, .txt the
     // set as content text, anything else an HTML page carrying it. Only the sources the designs

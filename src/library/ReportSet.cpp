@@ -10,6 +10,7 @@
 #include "library/Guarded.h"
 #include "library/LibraryStart.h"
 #include "library/SourceBinding.h"
+#include "library/ViewerWindow.h"
 #include "pages/PageOutput.h"
 #include "printing/PrintJob.h"
 #include "printing/SystemPrinters.h"
@@ -239,6 +240,24 @@ Result ReportSet::MakePages(const Progress& progress) {
         state_->makers->SetRunOn(state_->providers->CoPages());
         state_->pagesMade = true;
         return Result();
+    });
+}
+
+Result ReportSet::View(const ViewOptions& options) {
+    if (!state_->pagesMade) {
+        if (const Result made = MakePages(); !made) {
+            return made;
+        }
+    }
+    return Guarded([&] {
+        QList<TRptEMFMaker*> makers;
+        QStringList names;
+        const QList<TRptDoc*> live = ListLiveProviders(*state_->providers);
+        for (int i = 0; i < state_->makers->Count(); ++i) {
+            makers << state_->makers->Items(i);
+            names << (live.value(i) ? live.value(i)->Name() : QString());
+        }
+        return ShowViewerWindow(makers, names, state_->providers->CoPages(), options);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "viewer/ReportView.h"
 
 #include "common/Messages.h"
-#include "pages/RptEMFMakers.h"
+#include "pages/RptEMFMaker.h"
 #include "viewer/ViewPad.h"
 
 #include <QActionGroup>
@@ -136,17 +136,22 @@ void TBVReportView::BuildZoomMenu() {
     }
 }
 
-void TBVReportView::ShowReports(TRptEMFMakers* makers, const QStringList& names,
+void TBVReportView::ShowReports(const QList<TRptEMFMaker*>& makers, const QStringList& names,
                                 bool runOnNumbers) {
-    makers_ = makers;
+    makers_.clear();
     QList<ShownReport> shown;
-    for (int i = 0; makers && i < makers->Count(); ++i) {
-        TEMFPages& pages = makers->Items(i)->Pages();
-        shown << ShownReport{names.value(i), pages.Count(), pages.NumberOffset};
+    QStringList shownNames;
+    for (qsizetype i = 0; i < makers.size(); ++i) {
+        TEMFPages& pages = makers[i]->Pages();
+        if (pages.Count() > 0) {
+            makers_ << makers[i];
+            shown << ShownReport{names.value(i), pages.Count(), pages.NumberOffset};
+            shownNames << names.value(i);
+        }
     }
     position_ = ViewPosition(shown, runOnNumbers);
     reports_->clear();
-    reports_->addItems(names.mid(0, shown.size()));
+    reports_->addItems(shownNames);
     reports_->setVisible(shown.size() > 1);
     zoom_ = ZoomMemory();
     horizontal_->setValue(0);
@@ -168,7 +173,7 @@ void TBVReportView::SetZoom(ViewZoom zoom) {
 
 void TBVReportView::Layout() {
     laid_.reset();
-    if (!makers_ || !position_.HasPages()) {
+    if (!position_.HasPages()) {
         zoomButton_->setText(ZoomButtonCaption(zoom_.zoom));
         return;
     }
@@ -176,9 +181,9 @@ void TBVReportView::Layout() {
     input.pad = pad_->size();
     input.mode = zoom_.mode;
     input.zoom = zoom_.zoom;
-    for (int i = 0; i < makers_->Count(); ++i) {
+    for (TRptEMFMaker* maker : makers_) {
         QList<QSize> run;
-        TEMFPages& pages = makers_->Items(i)->Pages();
+        TEMFPages& pages = maker->Pages();
         for (int k = 0; k < pages.Count(); ++k) {
             run << QSize(pages.Items(k)->Width, pages.Items(k)->Height);
         }

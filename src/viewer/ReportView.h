@@ -13,7 +13,7 @@ class QToolButton;
 
 namespace vevezo {
 
-class TRptEMFMakers;
+class TRptEMFMaker;
 class ViewPad;
 
 // The viewer window: the pages of every shown report laid out on a grey area at a zoom, the
@@ -27,8 +27,10 @@ public:
     explicit TBVReportView(QWidget* parent = nullptr);
     ~TBVReportView() override;
 
-    // Shows the makers' pages (the viewer does not own them), the reports named in maker order.
-    void ShowReports(TRptEMFMakers* makers, const QStringList& names, bool runOnNumbers);
+    // Shows the makers' pages (the viewer does not own them), the reports named in maker order;
+    // a report without pages is not shown.
+    void ShowReports(const QList<TRptEMFMaker*>& makers, const QStringList& names,
+                     bool runOnNumbers);
 
     const ViewPosition& Position() const { return position_; }
     // The layout of the last Layout: the zoom and each page's rectangle before scrolling.
@@ -42,7 +44,7 @@ public:
     QScrollBar* HorizontalBar() const { return horizontal_; }
     QComboBox* ReportSelector() const { return reports_; }
     ViewPad* Pad() const { return pad_; }
-    TRptEMFMakers* Makers() const { return makers_; }
+    const QList<TRptEMFMaker*>& Makers() const { return makers_; }
 
     // Moves to a report's page and scrolls it to the top of the page area.
     void ShowPage(int report, int page);
@@ -65,7 +67,7 @@ private:
     void AskForPage();
     void BuildZoomMenu();
 
-    TRptEMFMakers* makers_ = nullptr;
+    QList<TRptEMFMaker*> makers_;
     ViewPosition position_;
     ViewZoom zoom_;
     std::optional<ViewLayoutResult> laid_;

@@ -1,6 +1,6 @@
 #include "viewer/ViewPad.h"
 
-#include "pages/RptEMFMakers.h"
+#include "pages/RptEMFMaker.h"
 #include "pages/canvas/Canvas.h"
 #include "viewer/ReportView.h"
 
@@ -52,15 +52,15 @@ std::pair<int, int> ViewPad::PageAt(QPoint point) const {
 void ViewPad::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const auto& laid = view_->Laid();
-    TRptEMFMakers* makers = view_->Makers();
-    if (!laid || !makers) {
+    const QList<TRptEMFMaker*>& makers = view_->Makers();
+    if (!laid || makers.isEmpty()) {
         painter.fillRect(rect(), palette().button());
         return;
     }
     painter.fillRect(event->rect(), kBackground);
     const ViewPosition& position = view_->Position();
     Canvas canvas(painter);
-    for (qsizetype r = 0; r < laid->rects.size() && r < makers->Count(); ++r) {
+    for (qsizetype r = 0; r < laid->rects.size() && r < makers.size(); ++r) {
         for (qsizetype p = 0; p < laid->rects[r].size(); ++p) {
             const QRect page = PageRect(int(r), int(p) + 1);
             if (!page.intersects(event->rect())) {
@@ -75,7 +75,7 @@ void ViewPad::paintEvent(QPaintEvent* event) {
             painter.drawLine(page.left() + 1, page.bottom() + 1, page.right() + 1,
                              page.bottom() + 1);
             painter.drawLine(page.right() + 1, page.bottom() + 1, page.right() + 1, page.top() + 1);
-            makers->Items(int(r))->Pages().DrawPage(int(p), canvas, PixelRect::FromQRect(page));
+            makers[r]->Pages().DrawPage(int(p), canvas, PixelRect::FromQRect(page));
         }
     }
 }

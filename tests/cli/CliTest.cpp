@@ -116,6 +116,10 @@ TEST_F(Cli, EveryCommandRefusesAMissingFile) {
          "out.pdf"},
         {"render to a missing folder", "render|set.rpp|-o|none/out.pdf", kFailed,
          "不能写入文件 \"none/out.pdf\"", nullptr},
+        {"open", "open|missing.rpp|--screenshot|shot.png", kFailed, "不能读取文件 \"missing.rpp\"",
+         "shot.png"},
+        {"a screenshot to a missing folder", "open|set.rpp|--screenshot|none/shot.png", kFailed,
+         "不能写入文件 \"none/shot.png\"", nullptr},
         {"a database that is not there",
          "render|design.xml|-o|out.pdf|--db|missing.db|--source|"
          "Orders=select * from orders",
@@ -194,6 +198,8 @@ TEST_F(Cli, SetsThatWouldGiveNothingOrLoseDataAreRefused) {
          "报表 r 的设计未能完整读入：\"99999999999\"", "out.pdf"},
         {"the same told by info", "info|wide.rpp", kFailed, "\"99999999999\"", nullptr, false},
         {"a resolution of 0", "render|set.rpp|-o|out.png|--dpi|0", kUsage, "--dpi", "out.png"},
+        {"a window of no size", "open|set.rpp|--size|5x5|--screenshot|shot.png", kUsage, "--size",
+         "shot.png"},
         {"a resolution beyond the range", "render|set.rpp|-o|out.png|--dpi|100000", kFailed,
          "\"100000\" 超出了 1 到 9600 的范围", "out.png"},
         {"no command", "", kUsage, "usage: vevezo <command>", nullptr},
@@ -225,6 +231,7 @@ TEST_F(Cli, EveryCommandDoesItsWorkAndSaysWhatItWrote) {
          "out.rpp"},
         {"render|set.rpp|-o|out.pdf|--pages|2-3", "out.pdf", "out.pdf"},
         {"render|set.rpp|-o|page.png|--pages|2-3|--dpi|30", "page-2.png", "page-1.png"},
+        {"open|set.rpp|--screenshot|shot.png|--size|640x480", "shot.png", "shot.png"},
     };
     for (const auto& c : cases) {
         const CliResult run = Run(Words(c.args));

@@ -27,15 +27,17 @@ struct Viewer : ::testing::Test {
 
     void Show(QList<int> reports, bool runOn = false) {
         QStringList names;
+        QList<TRptEMFMaker*> shown;
         for (const int pages : reports) {
-            AddPacketReport(docs, makers, pages, kSmallPage);
+            // A maker without a report makes no page.
+            shown << (pages > 0 ? AddPacketReport(docs, makers, pages, kSmallPage) : makers.Add());
             names << QStringLiteral("报表%1").arg(names.size() + 1);
         }
         makers.SetRunOn(runOn);
         ZoomMemory() = {};
         view.resize(400, 300);
         view.show();
-        view.ShowReports(&makers, names, runOn);
+        view.ShowReports(shown, names, runOn);
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(view.Pad(), static_cast<Qt::Key>(key), modifiers);
@@ -128,4 +130,13 @@ TEST_F(Viewer, AThousandsOfPagesReportShowsItsFirstPagesWithoutRenderingTheRest)
     EXPECT_LT(RenderedPages(), 10);
     const QRect first = view.Pad()->PageRect(0, 1);
     EXPECT_EQ(shown.pixel(first.left() + 10, first.top() + 10) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST_F(Viewer, AReportWithoutPagesIsNotShown) {
+    Show({2, 0, 3});
+    ASSERT_EQ(makers.Items(1)->Pages().Count(), 0);
+    EXPECT_EQ(view.ReportSelector()->count(), 2);
+    EXPECT_EQ(view.ReportSelector()->itemText(1), QStringLiteral("报表3"));
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("3/3"));
 }

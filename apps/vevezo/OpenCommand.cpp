@@ -1,0 +1,55 @@
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace vevezo::cli {
+
+namespace {
+
+constexpr const char* kUsage = "vevezo open FILE [--screenshot OUT.png] [--size WIDTHxHEIGHT] "
+                               "[--db CONNECTION] [--source NAME=COMMAND]...";
+
+} // namespace
+
+int Open(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("screenshot"),
+                      QStringLiteral("Write the laid-out window to a PNG file and exit."),
+                      QStringLiteral("OUT")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("The window's size in pixels."),
+                      QStringLiteral("WIDTHxHEIGHT")});
+    AddFileAndSourceOptions(parser);
+    if (!Parse(parser, QStringLiteral("open"), args, kUsage)) {
+        return kExitUsage;
+    }
+    ViewOptions options;
+    options.screenshot = parser.value(QStringLiteral("screenshot"));
+    if (parser.isSet(QStringLiteral("size"))) {
+        const QStringList sides = parser.value(QStringLiteral("size")).split(u'x');
+        bool wide = false;
+        bool high = false;
+        options.width = sides.value(0).toInt(&wide);
+        options.height = sides.value(1).toInt(&high);
+        if (sides.size() != 2 || !wide || !high || options.width < 100 || options.height < 100 ||
+            options.width > 10000 || options.height > 10000) {
+            std::fprintf(stderr,
+                         "vevezo open: --size wants WIDTHxHEIGHT, each 100 to 10000\nusage: %s\n",
+                         kUsage);
+            return kExitUsage;
+        }
+    }
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "usage: %s\n", kUsage);
+        return kExitUsage;
+    }
+    return WithPages(parser, [&](ReportSet& set) {
+        const Result shown = set.View(options);
+        if (shown && !options.screenshot.isEmpty()) {
+            std::printf("%s\n", VEVEZO_TEXT(options.screenshot));
+        }
+        return shown;
+    });
+}
+
+} // namespace vevezo::cli
