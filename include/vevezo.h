@@ -17,6 +17,14 @@ extern "C" {
 
 /* The entries start a Qt application for the process when the host has none. */
 
+/* Shows the report set (or design) named by a command line in the viewer window, modally: one
+ * pair of enclosing double quotes is taken off the name, which is in the locale's encoding. The
+ * window is captioned with the viewer's name and the file's, maximised when `show` is 3. A file
+ * that cannot be read, is empty or is no report set is told in an error box and no window
+ * opens. `window` and `instance` are not used. Returns 0 after the window is closed, 1 after
+ * an error box, -1 when the command line names no file. */
+int BVOpenReportFile(void* window, void* instance, const char* commandLine, int show);
+
 /* Prints the report set (or design) named by a command line on the current printer, every page
  * once, without asking anything: one pair of enclosing double quotes is taken off the name, which
  * is in the locale's encoding. When the current printer is the PDF-file printer, the pages go to

@@ -31,6 +31,9 @@ struct ViewOptions {
     // The window's size in pixels.
     int width = 1024;
     int height = 768;
+    // The window's caption; the viewer's own when empty.
+    QString caption;
+    bool maximized = false;
     // When set, the laid-out window is written to this PNG file and closed at once.
     QString screenshot;
 };

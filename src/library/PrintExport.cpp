@@ -1,8 +1,5 @@
 // The plain C entry that prints a report-set file without a host.
-#include "common/LocalFileNames.h"
 #include "common/Messages.h"
-#include "document/xml/FileNames.h"
-#include "library/LibraryStart.h"
 #include "library/ProcessApplication.h"
 #include "printing/QtPrintBackend.h"
 #include "printing/SystemPrinters.h"
@@ -24,10 +21,7 @@ void Tell(const QString& text) {
 extern "C" int BVPrintReportFile(void* /*window*/, void* /*instance*/, const char* commandLine,
                                  int /*show*/) {
     using namespace vevezo;
-    StartLibrary();
-    EnsureApplication();
-    const QString name =
-        StripQuotes(commandLine ? FileNameFromLocal(QByteArray(commandLine)) : QString());
+    const QString name = StartFileEntry(commandLine);
     if (name.isEmpty()) {
         return -1;
     }

@@ -1,6 +1,10 @@
 #include "library/ProcessApplication.h"
 
-#include <QGuiApplication>
+#include "common/LocalFileNames.h"
+#include "document/xml/FileNames.h"
+#include "library/LibraryStart.h"
+
+#include <QApplication>
 #include <mutex>
 #include <vevezo/Runtime.h>
 
@@ -16,9 +20,15 @@ void EnsureApplication() {
         static int argc = 1;
         static char name[] = "vevezo";
         static char* argv[] = {name, nullptr};
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
+        static QApplication* application = new QApplication(argc, argv);
         (void)application;
     });
+}
+
+QString StartFileEntry(const char* commandLine) {
+    StartLibrary();
+    EnsureApplication();
+    return StripQuotes(commandLine ? FileNameFromLocal(QByteArray(commandLine)) : QString());
 }
 
 } // namespace vevezo

@@ -3,7 +3,7 @@
 #include "common/Messages.h"
 #include "viewer/ReportView.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 
 namespace vevezo {
@@ -12,9 +12,15 @@ Result ShowViewerWindow(const QList<TRptEMFMaker*>& makers, const QStringList& n
                         bool runOnNumbers, const ViewOptions& options) {
     TBVReportView view;
     view.setAttribute(Qt::WA_DeleteOnClose, false);
-    view.setWindowTitle(QString::fromUtf8(msg::ViewerCaption));
+    view.setWindowTitle(options.caption.isEmpty() ? QString::fromUtf8(msg::ViewerCaption)
+                                                  : options.caption);
+    view.setWindowModality(Qt::ApplicationModal);
     view.resize(options.width, options.height);
-    view.show();
+    if (options.maximized) {
+        view.showMaximized();
+    } else {
+        view.show();
+    }
     view.ShowReports(makers, names, runOnNumbers);
     if (!view.Position().HasPages()) {
         return Result::Failure(QString::fromUtf8(msg::NoPages));
@@ -27,8 +33,9 @@ Result ShowViewerWindow(const QList<TRptEMFMaker*>& makers, const QStringList& n
         }
         return Result();
     }
+    // Shown modally: the call returns when the window is closed.
     QEventLoop loop;
-    QObject::connect(qApp, &QApplication::lastWindowClosed, &loop, &QEventLoop::quit);
+    QObject::connect(&view, &TBVReportView::Closed, &loop, &QEventLoop::quit);
     loop.exec();
     return Result();
 }

@@ -288,6 +288,11 @@ void TBVReportView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void TBVReportView::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit Closed();
+}
+
 void TBVReportView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Layout();

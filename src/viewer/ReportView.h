@@ -55,9 +55,12 @@ public:
 signals:
     // The left button went down on the current page (a host reacts as to a double click).
     void OnDblClick();
+    // The window was closed.
+    void Closed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

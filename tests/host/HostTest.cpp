@@ -1,14 +1,16 @@
 // A small host of the library: it opens, binds, makes pages and renders through the public
 // surface only, and drives the automation objects late-bound as scripts do.
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <vevezo.h>
 #include <vevezo/Objects.h>
@@ -337,6 +339,61 @@ TEST_F(Host, TheExampleCatalogueShowsTheLogoAndEachProductsPhoto) {
     EXPECT_LT(paper, folder);
 }
 
+namespace {
+
+// Closes the first modal window or top-level window whose title starts with a text, once it
+// shows, and keeps what it showed: its title and, for a message box, its text.
+struct WindowCloser {
+    QString title;
+    QString text;
+
+    void CloseWhenShown(const QString& titleStart) {
+        QTimer::singleShot(50, [this, titleStart] { Close(titleStart); });
+    }
+    void Close(const QString& titleStart) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle().startsWith(titleStart)) {
+                title = window->windowTitle();
+                if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                    text = box->text();
+                }
+                window->close();
+                return;
+            }
+        }
+        CloseWhenShown(titleStart);
+    }
+};
+
+} // namespace
+
+TEST_F(Host, APlainCallShowsAReportFileInTheViewerWindow) {
+    EXPECT_EQ(BVOpenReportFile(nullptr, nullptr, nullptr, 0), -1);
+    EXPECT_EQ(BVOpenReportFile(nullptr, nullptr, "\"\"", 0), -1);
+    // A name with a blank, in double quotes.
+    const QString name = File("my report.rpp");
+    ASSERT_TRUE(QFile::copy(kExamples + QStringLiteral("/sales.rpp"), name));
+    WindowCloser viewer;
+    viewer.CloseWhenShown(QStringLiteral("晨岚报表浏览器-"));
+    EXPECT_EQ(BVOpenReportFile(nullptr, nullptr, ("\"" + name + "\"").toLocal8Bit().constData(), 0),
+              0);
+    EXPECT_EQ(viewer.title, QStringLiteral("晨岚报表浏览器-") + name);
+    // A file that is not there, or holds no report set: an error box, and no window.
+    WindowCloser missing;
+    missing.CloseWhenShown(QStringLiteral("晨岚报表浏览器"));
+    EXPECT_EQ(BVOpenReportFile(nullptr, nullptr, File("none.rpp").toLocal8Bit().constData(), 0), 1);
+    EXPECT_EQ(missing.text,
+              QStringLiteral("文件错误 - ") + File("none.rpp") + QStringLiteral("。"));
+    QFile junk(File("junk.rpp"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("<Junk/>");
+    junk.close();
+    WindowCloser refused;
+    refused.CloseWhenShown(QStringLiteral("晨岚报表浏览器"));
+    EXPECT_EQ(BVOpenReportFile(nullptr, nullptr, File("junk.rpp").toLocal8Bit().constData(), 0), 1);
+    EXPECT_TRUE(refused.text.contains(QStringLiteral("junk.rpp"))) << refused.text.toStdString();
+}
+
 TEST_F(Host, APlainCallPrintsAReportFileOnThePdfPrinter) {
     // No print system to reach: the PDF-file printer is the current one.
     qputenv("CUPS_SERVER", "127.0.0.1:1");
@@ -392,7 +449,7 @@ TEST_F(Host, AutomationObjectsAnswerLateBoundCalls) {
 
 int main(int argc, char** argv) {
     PrepareHeadlessRuntime();
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
