@@ -101,6 +101,8 @@ public:
     Result MakePages(const Progress& progress = {});
     // The page makers of the last MakePages (none before).
     IRptPageMakers& PageMakers() const;
+    // The names of the reports the page makers show, in their order.
+    QStringList ReportNames() const;
     int PageCount() const;
 
     // Renders pages to PDF (one file), PNG or SVG (one file a page, numbered "-1", "-2", ...

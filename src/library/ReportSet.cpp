@@ -249,16 +249,16 @@ Result ReportSet::View(const ViewOptions& options) {
             return made;
         }
     }
-    return Guarded([&] {
-        QList<TRptEMFMaker*> makers;
-        QStringList names;
-        const QList<TRptDoc*> live = ListLiveProviders(*state_->providers);
-        for (int i = 0; i < state_->makers->Count(); ++i) {
-            makers << state_->makers->Items(i);
-            names << (live.value(i) ? live.value(i)->Name() : QString());
-        }
-        return ShowViewerWindow(makers, names, state_->providers->CoPages(), options);
-    });
+    return Guarded([&] { return ShowViewerWindow(*this, options); });
+}
+
+QStringList ReportSet::ReportNames() const {
+    QStringList names;
+    const QList<TRptDoc*> live = ListLiveProviders(*state_->providers);
+    for (int i = 0; i < state_->makers->Count(); ++i) {
+        names << (live.value(i) ? live.value(i)->Name() : QString());
+    }
+    return names;
 }
 
 IRptPageMakers& ReportSet::PageMakers() const {

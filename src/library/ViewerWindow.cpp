@@ -1,6 +1,7 @@
 #include "library/ViewerWindow.h"
 
 #include "common/Messages.h"
+#include "pages/RptEMFMaker.h"
 #include "viewer/ReportView.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,16 @@
 
 namespace vevezo {
 
-Result ShowViewerWindow(const QList<TRptEMFMaker*>& makers, const QStringList& names,
-                        bool runOnNumbers, const ViewOptions& options) {
+void ShowPagesIn(const ReportSet& set, TBVReportView& view) {
+    QList<TRptEMFMaker*> makers;
+    IRptPageMakers& all = set.PageMakers();
+    for (int i = 0; i < all.Count(); ++i) {
+        makers << static_cast<TRptEMFMaker*>(all.Items(i));
+    }
+    view.ShowReports(makers, set.ReportNames(), all.RunOn());
+}
+
+Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {
     TBVReportView view;
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     view.setWindowTitle(options.caption.isEmpty() ? QString::fromUtf8(msg::ViewerCaption)
@@ -21,7 +30,7 @@ Result ShowViewerWindow(const QList<TRptEMFMaker*>& makers, const QStringList& n
     } else {
         view.show();
     }
-    view.ShowReports(makers, names, runOnNumbers);
+    ShowPagesIn(set, view);
     if (!view.Position().HasPages()) {
         return Result::Failure(QString::fromUtf8(msg::NoPages));
     }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QList>
-#include <QStringList>
 #include <vevezo/ReportSet.h>
 
 namespace vevezo {
 
-class TRptEMFMaker;
+class TBVReportView;
 
-// Shows made pages in a viewer window, as ReportSet::View describes.
-Result ShowViewerWindow(const QList<TRptEMFMaker*>& makers, const QStringList& names,
-                        bool runOnNumbers, const ViewOptions& options);
+// Shows a set's made pages in a viewer.
+void ShowPagesIn(const ReportSet& set, TBVReportView& view);
+// Shows them in a window of their own, as ReportSet::View describes.
+Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options);
 
 } // namespace vevezo

@@ -219,6 +219,11 @@ void TBVReportView::ShowPage(int report, int page) {
     ShowCurrentPage();
 }
 
+void TBVReportView::SetPadColor(const QColor& color) {
+    padColor_ = color;
+    pad_->update();
+}
+
 void TBVReportView::SelectPage(int report, int page) {
     position_.Select(report, page);
     UpdateStatus();

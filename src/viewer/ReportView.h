@@ -3,6 +3,7 @@
 #include "viewer/ViewLayout.h"
 #include "viewer/ViewPosition.h"
 
+#include <QColor>
 #include <QWidget>
 
 class QComboBox;
@@ -49,6 +50,9 @@ public:
     // Moves to a report's page and scrolls it to the top of the page area.
     void ShowPage(int report, int page);
     void ShowCurrentPage();
+    // The page area's background (grey at first).
+    const QColor& PadColor() const { return padColor_; }
+    void SetPadColor(const QColor& color);
     // Makes a page current where it stands, as a click on it does.
     void SelectPage(int report, int page);
 
@@ -71,6 +75,7 @@ private:
     void BuildZoomMenu();
 
     QList<TRptEMFMaker*> makers_;
+    QColor padColor_{128, 128, 128};
     ViewPosition position_;
     ViewZoom zoom_;
     std::optional<ViewLayoutResult> laid_;

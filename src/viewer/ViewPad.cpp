@@ -12,7 +12,6 @@ namespace vevezo {
 
 namespace {
 
-const QColor kBackground(128, 128, 128);
 const QColor kCurrentOutline(0, 0, 128);
 // The pages move five times as far as the mouse that grabs them.
 constexpr int kGrabFactor = 5;
@@ -57,7 +56,7 @@ void ViewPad::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), palette().button());
         return;
     }
-    painter.fillRect(event->rect(), kBackground);
+    painter.fillRect(event->rect(), view_->PadColor());
     const ViewPosition& position = view_->Position();
     Canvas canvas(painter);
     for (qsizetype r = 0; r < laid->rects.size() && r < makers.size(); ++r) {

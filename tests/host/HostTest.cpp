@@ -7,14 +7,17 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vevezo.h>
 #include <vevezo/Objects.h>
 #include <vevezo/ReportSet.h>
+#include <vevezo/ReportView.h>
 #include <vevezo/Runtime.h>
 
 using namespace vevezo;
@@ -392,6 +395,64 @@ TEST_F(Host, APlainCallShowsAReportFileInTheViewerWindow) {
     refused.CloseWhenShown(QStringLiteral("晨岚报表浏览器"));
     EXPECT_EQ(BVOpenReportFile(nullptr, nullptr, File("junk.rpp").toLocal8Bit().constData(), 0), 1);
     EXPECT_TRUE(refused.text.contains(QStringLiteral("junk.rpp"))) << refused.text.toStdString();
+}
+
+TEST_F(Host, TheViewerControlOpensFilesAndContentAndTellsWhatItCannotOpen) {
+    const std::unique_ptr<IBVReportView> viewer = CreateReportView();
+    QSignalSpy errors(viewer.get(), &IBVReportView::OnError);
+    viewer->Window()->resize(600, 400);
+    // White pages on the viewer's grey once a set is open.
+    auto whitePixels = [&] {
+        const QImage shown = viewer->Window()->grab().toImage();
+        int white = 0;
+        for (int y = 0; y < shown.height(); y += 4) {
+            for (int x = 0; x < shown.width(); x += 4) {
+                white += (shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+            }
+        }
+        return white;
+    };
+    EXPECT_EQ(whitePixels(), 0);
+
+    const QString name = File("set.rpp");
+    ASSERT_TRUE(QFile::copy(kExamples + QStringLiteral("/sales.rpp"), name));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(viewer->setProperty("FileName", name));
+    EXPECT_GT(whitePixels(), 100);
+    // The text of the file, read in the system's code page (.rpp files are GB18030).
+    QStringDecoder codePage("GB18030");
+    EXPECT_EQ(viewer->Content(), QString(codePage(bytes)));
+    // Shown already: opening again reads nothing, even when the file has changed meanwhile.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<Junk/>");
+    file.close();
+    bool opened = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(viewer.get(), "Open", Q_RETURN_ARG(bool, opened),
+                                          Q_ARG(QString, QString())));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(errors.count(), 0);
+    // Switching SaveAsContent off forgets the text; the file stays the source.
+    viewer->SetSaveAsContent(false);
+    EXPECT_TRUE(viewer->Content().isEmpty());
+
+    // Content that is no report set: failure, OnError 110 with its reason, an empty viewer.
+    EXPECT_FALSE(viewer->OpenContent(QStringLiteral("neither XML nor content text")));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors[0][0].toInt(), 110);
+    const QString message = errors[0][1].toString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("文件错误 - "))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("%s")));
+    EXPECT_EQ(viewer->LastError(), message);
+    EXPECT_EQ(whitePixels(), 0);
+    // A file that cannot be read fails and keeps what is shown.
+    EXPECT_FALSE(viewer->Open(File("none.rpp")));
+    EXPECT_FALSE(viewer->LastError().isEmpty());
+
+    viewer->setProperty("Color", 0x0000FF); // red, as 0x00BBGGRR
+    EXPECT_EQ(viewer->property("Color").toInt(), 0x0000FF);
 }
 
 TEST_F(Host, APlainCallPrintsAReportFileOnThePdfPrinter) {

@@ -1,0 +1,165 @@
+// The viewer control of hosts: the viewer window over a report set opened from a file or text.
+#include "common/Color.h"
+#include "common/Error.h"
+#include "common/Messages.h"
+#include "document/xml/FileContent.h"
+#include "document/xml/TextCodec.h"
+#include "library/LibraryStart.h"
+#include "library/ViewerWindow.h"
+#include "viewer/ReportView.h"
+
+#include <vevezo/ReportView.h>
+
+namespace vevezo {
+
+namespace {
+
+constexpr int kContentError = 110;
+
+class ReportViewControl : public IBVReportView {
+public:
+    explicit ReportViewControl(QWidget* parent)
+        : view_(new TBVReportView(parent)), owned_(parent ? nullptr : view_) {
+        StartLibrary();
+        connect(view_, &TBVReportView::OnDblClick, this, &IBVReportView::OnDblClick);
+    }
+    ~ReportViewControl() override {
+        // The window shows the set's pages: it goes first.
+        Reset();
+    }
+
+    QWidget* Window() const override { return view_; }
+    bool Visible() const override { return view_->isVisible(); }
+    void SetVisible(bool value) override { view_->setVisible(value); }
+    QString Caption() const override { return view_->windowTitle(); }
+    void SetCaption(const QString& value) override { view_->setWindowTitle(value); }
+    int Color() const override { return color_; }
+    void SetColor(int value) override {
+        color_ = value;
+        view_->SetPadColor(ToQColor(value));
+    }
+    QString HelpFile() const override { return helpFile_; }
+    void SetHelpFile(const QString& value) override { helpFile_ = value; }
+    bool Enabled() const override { return view_->isEnabled(); }
+    void SetEnabled(bool value) override { view_->setEnabled(value); }
+
+    QString FileName() const override { return fileName_; }
+    void SetFileName(const QString& value) override {
+        loaded_ = false;
+        fileName_ = value;
+        Open({});
+    }
+    QString Content() const override { return content_; }
+    void SetContent(const QString& value) override {
+        loaded_ = false;
+        OpenContent(value);
+    }
+    bool SaveAsContent() const override { return saveAsContent_; }
+    void SetSaveAsContent(bool value) override {
+        if (value == saveAsContent_) {
+            return;
+        }
+        saveAsContent_ = value;
+        if (value && content_.isEmpty() && !fileName_.isEmpty()) {
+            ReadFile();
+        } else if (!value && !content_.isEmpty() && !fileName_.isEmpty()) {
+            content_.clear();
+        }
+    }
+
+    bool Open(const QString& fileName) override {
+        if (!fileName.isEmpty()) {
+            fileName_ = fileName;
+        } else if (loaded_) {
+            return true;
+        } else if (fileName_.isEmpty() && content_.isEmpty()) {
+            Reset();
+            return true;
+        }
+        if (!fileName_.isEmpty() && !ReadFile()) {
+            return false;
+        }
+        if (bytes_.isEmpty()) {
+            Reset();
+            return true;
+        }
+        return LoadContent();
+    }
+
+    bool OpenContent(const QString& content) override {
+        if (!content.isEmpty()) {
+            content_ = content;
+            bytes_ = EncodeText(content);
+        } else if (loaded_) {
+            return true;
+        }
+        if (content_.isEmpty()) {
+            Reset();
+            return true;
+        }
+        return LoadContent();
+    }
+
+    QString LastError() const override { return lastError_; }
+
+private:
+    // Reads the stored file; the text is kept as Content when asked to. False, keeping what is
+    // shown, when it cannot be read.
+    bool ReadFile() {
+        try {
+            bytes_ = ReadFileContent(fileName_);
+        } catch (const Error& error) {
+            lastError_ = error.text();
+            return false;
+        }
+        if (saveAsContent_) {
+            content_ = DecodeText(bytes_);
+        }
+        return true;
+    }
+
+    void Reset() {
+        view_->ShowReports({}, {}, false);
+        set_.reset();
+        loaded_ = false;
+    }
+
+    bool LoadContent() {
+        Reset();
+        set_ = std::make_unique<ReportSet>();
+        Result opened = set_->OpenBytes(bytes_);
+        if (opened) {
+            opened = set_->MakePages();
+        }
+        if (!opened) {
+            set_.reset();
+            lastError_ = QString::fromUtf8(msg::FileError)
+                             .replace(QStringLiteral("%s"), QStringLiteral(" - ") + opened.message);
+            emit OnError(kContentError, lastError_);
+            return false;
+        }
+        ShowPagesIn(*set_, *view_);
+        loaded_ = true;
+        return true;
+    }
+
+    TBVReportView* view_;
+    std::unique_ptr<TBVReportView> owned_;
+    std::unique_ptr<ReportSet> set_;
+    QString fileName_;
+    QString content_;
+    QByteArray bytes_; // what is loaded: the file's bytes or the content's
+    QString helpFile_;
+    QString lastError_;
+    bool saveAsContent_ = true;
+    bool loaded_ = false;
+    int color_ = RGBColor(128, 128, 128);
+};
+
+} // namespace
+
+std::unique_ptr<IBVReportView> CreateReportView(QWidget* parent) {
+    return std::make_unique<ReportViewControl>(parent);
+}
+
+} // namespace vevezo
