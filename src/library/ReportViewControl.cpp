@@ -6,6 +6,7 @@
 #include "document/xml/TextCodec.h"
 #include "library/LibraryStart.h"
 #include "library/ViewerWindow.h"
+#include "pages/MergePages.h"
 #include "viewer/ReportView.h"
 
 #include <vevezo/ReportView.h>
@@ -120,6 +121,7 @@ private:
 
     void Reset() {
         view_->ShowReports({}, {}, false);
+        sheets_.Clear();
         set_.reset();
         loaded_ = false;
     }
@@ -138,7 +140,7 @@ private:
             emit OnError(kContentError, lastError_);
             return false;
         }
-        ShowPagesIn(*set_, *view_);
+        ShowPagesIn(*set_, *view_, sheets_);
         loaded_ = true;
         return true;
     }
@@ -146,6 +148,7 @@ private:
     TBVReportView* view_;
     std::unique_ptr<TBVReportView> owned_;
     std::unique_ptr<ReportSet> set_;
+    TMergePages sheets_; // of the set's pages, when a report tiles them
     QString fileName_;
     QString content_;
     QByteArray bytes_; // what is loaded: the file's bytes or the content's

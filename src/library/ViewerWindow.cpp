@@ -1,7 +1,8 @@
 #include "library/ViewerWindow.h"
 
 #include "common/Messages.h"
-#include "pages/RptEMFMaker.h"
+#include "pages/MergePages.h"
+#include "pages/RptEMFMakers.h"
 #include "viewer/ReportView.h"
 
 #include <QCoreApplication>
@@ -9,16 +10,21 @@
 
 namespace vevezo {
 
-void ShowPagesIn(const ReportSet& set, TBVReportView& view) {
+void ShowPagesIn(const ReportSet& set, TBVReportView& view, TMergePages& sheets) {
+    auto& all = static_cast<TRptEMFMakers&>(set.PageMakers());
     QList<TRptEMFMaker*> makers;
-    IRptPageMakers& all = set.PageMakers();
     for (int i = 0; i < all.Count(); ++i) {
-        makers << static_cast<TRptEMFMaker*>(all.Items(i));
+        makers << all.Items(i);
     }
-    view.ShowReports(makers, set.ReportNames(), all.RunOn());
+    sheets.Clear();
+    if (all.AnyTiled()) {
+        sheets.Build(all);
+    }
+    view.ShowReports(makers, set.ReportNames(), all.RunOn(), &sheets);
 }
 
 Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {
+    TMergePages sheets;
     TBVReportView view;
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     view.setWindowTitle(options.caption.isEmpty() ? QString::fromUtf8(msg::ViewerCaption)
@@ -30,7 +36,7 @@ Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {
     } else {
         view.show();
     }
-    ShowPagesIn(set, view);
+    ShowPagesIn(set, view, sheets);
     if (!view.Position().HasPages()) {
         return Result::Failure(QString::fromUtf8(msg::NoPages));
     }

@@ -1,6 +1,7 @@
 #include "viewer/ReportView.h"
 
 #include "common/Messages.h"
+#include "pages/MergePages.h"
 #include "pages/RptEMFMaker.h"
 #include "viewer/ViewPad.h"
 
@@ -137,14 +138,17 @@ void TBVReportView::BuildZoomMenu() {
 }
 
 void TBVReportView::ShowReports(const QList<TRptEMFMaker*>& makers, const QStringList& names,
-                                bool runOnNumbers) {
+                                bool runOnNumbers, const TMergePages* sheets) {
     makers_.clear();
+    makerIndex_.clear();
+    sheets_ = sheets;
     QList<ShownReport> shown;
     QStringList shownNames;
     for (qsizetype i = 0; i < makers.size(); ++i) {
         TEMFPages& pages = makers[i]->Pages();
         if (pages.Count() > 0) {
             makers_ << makers[i];
+            makerIndex_ << static_cast<int>(i);
             shown << ShownReport{names.value(i), pages.Count(), pages.NumberOffset};
             shownNames << names.value(i);
         }
@@ -181,15 +185,24 @@ void TBVReportView::Layout() {
     input.pad = pad_->size();
     input.mode = zoom_.mode;
     input.zoom = zoom_.zoom;
-    for (TRptEMFMaker* maker : makers_) {
+    if (Tiling()) {
         QList<QSize> run;
-        TEMFPages& pages = maker->Pages();
-        for (int k = 0; k < pages.Count(); ++k) {
-            run << QSize(pages.Items(k)->Width, pages.Items(k)->Height);
+        for (int i = 0; i < sheets_->Count(); ++i) {
+            run << QSize(sheets_->Items(i)->Width, sheets_->Items(i)->Height);
         }
         input.runs << run;
+        input.reference = run.value(std::max(CurrentSheet(), 0));
+    } else {
+        for (TRptEMFMaker* maker : makers_) {
+            QList<QSize> run;
+            TEMFPages& pages = maker->Pages();
+            for (int k = 0; k < pages.Count(); ++k) {
+                run << QSize(pages.Items(k)->Width, pages.Items(k)->Height);
+            }
+            input.runs << run;
+        }
+        input.reference = input.runs.value(position_.Report()).value(position_.Page() - 1);
     }
-    input.reference = input.runs.value(position_.Report()).value(position_.Page() - 1);
     laid_ = LayOutPages(input);
     if (!laid_) {
         return;
@@ -217,6 +230,17 @@ void TBVReportView::UpdateStatus() {
 void TBVReportView::ShowPage(int report, int page) {
     position_.Select(report, page);
     ShowCurrentPage();
+}
+
+bool TBVReportView::Tiling() const {
+    return sheets_ && sheets_->Count() > 0;
+}
+
+int TBVReportView::CurrentSheet() const {
+    if (!Tiling() || !position_.HasPages()) {
+        return -1;
+    }
+    return sheets_->SheetOf(makerIndex_.value(position_.Report()), position_.Page() - 1);
 }
 
 void TBVReportView::SetPadColor(const QColor& color) {

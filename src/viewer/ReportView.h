@@ -14,6 +14,7 @@ class QToolButton;
 
 namespace vevezo {
 
+class TMergePages;
 class TRptEMFMaker;
 class ViewPad;
 
@@ -29,9 +30,17 @@ public:
     ~TBVReportView() override;
 
     // Shows the makers' pages (the viewer does not own them), the reports named in maker order;
-    // a report without pages is not shown.
+    // a report without pages is not shown. With sheets (built over these makers, in this
+    // order), the sheets are shown instead of the pages.
     void ShowReports(const QList<TRptEMFMaker*>& makers, const QStringList& names,
-                     bool runOnNumbers);
+                     bool runOnNumbers, const TMergePages* sheets = nullptr);
+    // Whether sheets of tiled pages are shown, and the one holding the current page (-1: none).
+    bool Tiling() const;
+    int CurrentSheet() const;
+    const TMergePages* Sheets() const { return sheets_; }
+    // Where a shown report stands among the makers given, and back; -1 for none.
+    int MakerIndex(int report) const { return makerIndex_.value(report, -1); }
+    int ReportOfMaker(int index) const { return static_cast<int>(makerIndex_.indexOf(index)); }
 
     const ViewPosition& Position() const { return position_; }
     // The layout of the last Layout: the zoom and each page's rectangle before scrolling.
@@ -75,6 +84,8 @@ private:
     void BuildZoomMenu();
 
     QList<TRptEMFMaker*> makers_;
+    QList<int> makerIndex_; // of each shown report among the makers given
+    const TMergePages* sheets_ = nullptr;
     QColor padColor_{128, 128, 128};
     ViewPosition position_;
     ViewZoom zoom_;

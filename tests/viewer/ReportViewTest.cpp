@@ -1,6 +1,7 @@
 #include "viewer/ReportView.h"
 
 #include "TestSupport.h"
+#include "pages/MergePages.h"
 #include "pages/PacketReports.h"
 #include "viewer/ViewPad.h"
 
@@ -139,4 +140,35 @@ TEST_F(Viewer, AReportWithoutPagesIsNotShown) {
     EXPECT_EQ(view.ReportSelector()->itemText(1), QStringLiteral("报表3"));
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(view.PageStatus(), QStringLiteral("3/3"));
+}
+
+TEST_F(Viewer, TiledPagesAreShownOnTheirSheets) {
+    // Four pages, two side by side on each sheet.
+    QList<TRptEMFMaker*> shown{AddPacketReport(
+        docs, makers, 4,
+        QStringLiteral("<BVReport PaperWidth=\"508\" PaperHeight=\"254\" PageMergeMode=\"2\" "
+                       "PageMergeCount=\"2\" PageMergeOrient=\"1\"/>"))};
+    TMergePages sheets;
+    sheets.Build(makers);
+    ASSERT_EQ(sheets.Count(), 2);
+    ZoomMemory() = {};
+    view.resize(600, 400);
+    view.show();
+    view.ShowReports(shown, {QStringLiteral("拼页")}, false, &sheets);
+    ASSERT_TRUE(view.Tiling());
+    EXPECT_EQ(view.Laid()->rects.value(0).size(), 2);
+    EXPECT_EQ(view.CurrentSheet(), 0);
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(view.CurrentSheet(), 0);
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("3/4"));
+    EXPECT_EQ(view.CurrentSheet(), 1);
+    EXPECT_EQ(view.Pad()->PageRect(0, 3), view.Pad()->PageRect(0, 4));
+    EXPECT_NE(view.Pad()->PageRect(0, 3), view.Pad()->PageRect(0, 1));
+    // A click on the right half of the first sheet picks its second page.
+    const QRect first = view.Pad()->PageRect(0, 1);
+    QTest::mouseClick(view.Pad(), Qt::LeftButton, {},
+                      QPoint(first.right() - 5, first.center().y()));
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("2/4"));
+    EXPECT_EQ(view.CurrentSheet(), 0);
 }
