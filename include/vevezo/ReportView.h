@@ -64,7 +64,8 @@ protected:
     explicit IBVReportView(QObject* parent = nullptr) : QObject(parent) {}
 };
 
-// A viewer control whose window has the given parent (none: a window of its own).
+// A viewer control whose window has the given parent (none: a window of its own). The host
+// must have a QApplication.
 std::unique_ptr<IBVReportView> CreateReportView(QWidget* parent = nullptr);
 
 } // namespace vevezo

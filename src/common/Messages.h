@@ -93,6 +93,8 @@ inline constexpr const char* NewerVersionNotice = "提示：此报表需要更�
 // The viewer: the zoom button ("比例100%(&R)"), and asking for a page to go to.
 inline constexpr const char* ZoomButton = "比例%1%(&R)";
 inline constexpr const char* ViewerCaption = "晨岚报表浏览器";
+// A host without a widgets application asked for the viewer window.
+inline constexpr const char* ViewerNeedsWidgets = "显示报表浏览器需要 QApplication 应用程序对象。";
 // A file that cannot be read or holds nothing; %s is filled with " - " and the file's name.
 inline constexpr const char* FileError = "文件错误%s。";
 inline constexpr const char* GoToPagePrompt = "请输入跳转的页码：";

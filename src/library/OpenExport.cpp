@@ -2,17 +2,26 @@
 #include "common/Messages.h"
 #include "library/ProcessApplication.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <cstdio>
 #include <vevezo.h>
 #include <vevezo/ReportSet.h>
+#include <vevezo/Runtime.h>
 
 namespace {
 
 constexpr int kShowMaximized = 3;
 
+// Tells of an error in a message box, or on standard error when the host's application has no
+// windows.
 int ErrorBox(const QString& text) {
-    QMessageBox::critical(nullptr, QString::fromUtf8(vevezo::msg::ViewerCaption), text);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QMessageBox::critical(nullptr, QString::fromUtf8(vevezo::msg::ViewerCaption), text);
+    } else {
+        std::fprintf(stderr, "%s\n", vevezo::LocalText(text).constData());
+    }
     return 1;
 }
 

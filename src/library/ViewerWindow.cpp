@@ -5,7 +5,7 @@
 #include "pages/RptEMFMakers.h"
 #include "viewer/ReportView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 
 namespace vevezo {
@@ -24,6 +24,10 @@ void ShowPagesIn(const ReportSet& set, TBVReportView& view, TMergePages& sheets)
 }
 
 Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {
+    // Windows need a widgets application; a host with another one is told rather than ended.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return Result::Failure(QString::fromUtf8(msg::ViewerNeedsWidgets));
+    }
     TMergePages sheets;
     TBVReportView view;
     view.setAttribute(Qt::WA_DeleteOnClose, false);
