@@ -96,8 +96,15 @@ TBVReportView::TBVReportView(QWidget* parent)
     all->addLayout(bottom);
 
     BuildZoomMenu();
-    connect(vertical_, &QScrollBar::valueChanged, pad_, qOverload<>(&QWidget::update));
-    connect(horizontal_, &QScrollBar::valueChanged, pad_, qOverload<>(&QWidget::update));
+    // Scrolling moves what is drawn already; only the band it uncovers is painted.
+    connect(vertical_, &QScrollBar::valueChanged, this, [this](int value) {
+        pad_->scroll(0, scrolled_.y() - value);
+        scrolled_.setY(value);
+    });
+    connect(horizontal_, &QScrollBar::valueChanged, this, [this](int value) {
+        pad_->scroll(scrolled_.x() - value, 0);
+        scrolled_.setX(value);
+    });
     connect(pageUp_, &QToolButton::clicked, this, [this] {
         if (position_.Previous()) {
             ShowCurrentPage();

@@ -87,6 +87,7 @@ private:
     QList<int> makerIndex_; // of each shown report among the makers given
     const TMergePages* sheets_ = nullptr;
     QColor padColor_{128, 128, 128};
+    QPoint scrolled_; // the scroll bars' positions the pad shows
     ViewPosition position_;
     ViewZoom zoom_;
     std::optional<ViewLayoutResult> laid_;

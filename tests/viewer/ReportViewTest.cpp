@@ -6,6 +6,7 @@
 #include "viewer/ViewPad.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,4 +172,27 @@ TEST_F(Viewer, TiledPagesAreShownOnTheirSheets) {
                       QPoint(first.right() - 5, first.center().y()));
     EXPECT_EQ(view.PageStatus(), QStringLiteral("2/4"));
     EXPECT_EQ(view.CurrentSheet(), 0);
+}
+
+TEST_F(Viewer, ScrollingShowsWhatAFullPaintingShows) {
+    Show({12});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    // What the window shows (moved pixels and the uncovered band painted) against the page
+    // area painted whole.
+    auto onScreen = [&] {
+        const QPoint at = view.Pad()->mapTo(&view, QPoint(0, 0));
+        return view.screen()
+            ->grabWindow(view.winId(), at.x(), at.y(), view.Pad()->width(), view.Pad()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (const int value : {37, 180, 5}) {
+        view.VerticalBar()->setValue(value);
+        QApplication::processEvents();
+        const QImage shown = onScreen();
+        const QImage painted = view.Pad()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, painted) << value;
+        EXPECT_EQ(view.Pad()->PageRect(0, 1).top(), kPageGap - value);
+    }
 }
