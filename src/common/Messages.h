@@ -102,6 +102,10 @@ inline constexpr const char* ZoomWholePage = "整页显示(&O)";
 inline constexpr const char* ZoomTwoPages = "双页显示(&T)";
 inline constexpr const char* ZoomPageWidth = "按窗口宽度(&D)";
 inline constexpr const char* ViewerClose = "关闭(&C)";
+inline constexpr const char* PageSetupItem = "页面设置(&G)...";
+inline constexpr const char* RunOnNumbersItem = "多文档连接页码";
+// Page setup comes with a later version.
+inline constexpr const char* PageSetupNotYet = "页面设置尚未提供。";
 inline constexpr const char* PreviousPage = "上一页";
 inline constexpr const char* NextPage = "下一页";
 

@@ -42,6 +42,13 @@ void TEMFPages::Clear() {
     pages_.clear();
 }
 
+void TEMFPages::ForgetRenderings() {
+    for (const auto& page : pages_) {
+        page->Rendered = false;
+        page->Metafile.reset();
+    }
+}
+
 double TEMFPages::ScaleX() {
     if (scaleX_ == 0) {
         scaleX_ = maker_.ResolutionX() == maker_.BaseResolution()

@@ -50,6 +50,8 @@ public:
     double ScaleX();
     double ScaleY();
     void ClearScale() { scaleX_ = scaleY_ = 0; }
+    // Drops every page's recording, so that each is rendered anew when next drawn.
+    void ForgetRenderings();
 
     // Numbering across reports.
     int NumberOffset = 0;

@@ -39,9 +39,16 @@ int TRptEMFMakers::TotalPages() const {
 
 void TRptEMFMakers::SetRunOn(bool on) {
     runOn_ = on;
-    const int total = on ? TotalPages() : 0;
+    SetRunOnNumbers(makers_, on);
+}
+
+void SetRunOnNumbers(const QList<TRptEMFMaker*>& makers, bool on) {
+    int total = 0;
+    for (TRptEMFMaker* maker : makers) {
+        total += on ? maker->Pages().Count() : 0;
+    }
     int offset = 0;
-    for (TRptEMFMaker* maker : makers_) {
+    for (TRptEMFMaker* maker : makers) {
         maker->Pages().TotalOverride = total;
         maker->Pages().NumberOffset = offset;
         if (on) {

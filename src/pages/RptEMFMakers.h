@@ -37,4 +37,8 @@ private:
     bool runOn_ = false;
 };
 
+// Numbers the makers' pages on from one report to the next (or each report from 1): each
+// report's offset and the total its pages tell.
+void SetRunOnNumbers(const QList<TRptEMFMaker*>& makers, bool on);
+
 } // namespace vevezo

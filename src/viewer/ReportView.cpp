@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "pages/MergePages.h"
 #include "pages/RptEMFMaker.h"
+#include "pages/RptEMFMakers.h"
 #include "viewer/ViewPad.h"
 
 #include <QActionGroup>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -127,6 +129,16 @@ TBVReportView::TBVReportView(QWidget* parent)
 TBVReportView::~TBVReportView() = default;
 
 void TBVReportView::BuildZoomMenu() {
+    connect(zoomMenu_->addAction(QString::fromUtf8(msg::PageSetupItem)), &QAction::triggered, this,
+            [this] {
+                QMessageBox::information(this, QString::fromUtf8(msg::ViewerCaption),
+                                         QString::fromUtf8(msg::PageSetupNotYet));
+            });
+    runOnItem_ = zoomMenu_->addAction(QString::fromUtf8(msg::RunOnNumbersItem));
+    runOnItem_->setCheckable(true);
+    runOnItem_->setVisible(false);
+    connect(runOnItem_, &QAction::triggered, this, &TBVReportView::SetRunOnNumbers);
+    zoomMenu_->addSeparator();
     auto* group = new QActionGroup(this);
     const auto add = [&](const QString& text, ViewZoom zoom) {
         QAction* action = zoomMenu_->addAction(text);
@@ -161,6 +173,8 @@ void TBVReportView::ShowReports(const QList<TRptEMFMaker*>& makers, const QStrin
         }
     }
     position_ = ViewPosition(shown, runOnNumbers);
+    runOnItem_->setChecked(runOnNumbers);
+    runOnItem_->setVisible(shown.size() > 1);
     reports_->clear();
     reports_->addItems(shownNames);
     reports_->setVisible(shown.size() > 1);
@@ -250,6 +264,27 @@ int TBVReportView::CurrentSheet() const {
     return sheets_->SheetOf(makerIndex_.value(position_.Report()), position_.Page() - 1);
 }
 
+void TBVReportView::ShowMenu(const QPoint& global) {
+    zoomMenu_->popup(global);
+}
+
+void TBVReportView::SetRunOnNumbers(bool on) {
+    vevezo::SetRunOnNumbers(makers_, on);
+    QList<ShownReport> shown = position_.Reports();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        shown[i].numberOffset = makers_[i]->Pages().NumberOffset;
+        // Page numbers are drawn on the pages: each is rendered anew.
+        makers_[i]->Pages().ForgetRenderings();
+    }
+    const int report = position_.Report();
+    const int page = position_.Page();
+    position_ = ViewPosition(shown, on);
+    position_.Select(report, page);
+    runOnItem_->setChecked(on);
+    UpdateStatus();
+    pad_->update();
+}
+
 void TBVReportView::SetPadColor(const QColor& color) {
     padColor_ = color;
     pad_->update();
@@ -317,7 +352,7 @@ void TBVReportView::keyPressEvent(QKeyEvent* event) {
         }
         return;
     case Qt::Key_Menu:
-        zoomMenu_->popup(pad_->mapToGlobal(pad_->rect().center()));
+        ShowMenu(pad_->mapToGlobal(pad_->rect().center()));
         return;
     default:
         QWidget::keyPressEvent(event);

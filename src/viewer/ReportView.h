@@ -62,6 +62,11 @@ public:
     // The page area's background (grey at first).
     const QColor& PadColor() const { return padColor_; }
     void SetPadColor(const QColor& color);
+    // The menu of the page area (page setup, run-on numbers, zoom), at a point of the screen.
+    void ShowMenu(const QPoint& global);
+    // Numbers the pages on across reports, or each report from 1, and draws them anew.
+    void SetRunOnNumbers(bool on);
+    QMenu* Menu() const { return zoomMenu_; }
     // Makes a page current where it stands, as a click on it does.
     void SelectPage(int report, int page);
 
@@ -93,6 +98,7 @@ private:
     std::optional<ViewLayoutResult> laid_;
     QToolButton* zoomButton_;
     QMenu* zoomMenu_;
+    QAction* runOnItem_ = nullptr;
     ViewPad* pad_;
     QScrollBar* vertical_;
     QScrollBar* horizontal_;

@@ -121,6 +121,10 @@ void ViewPad::paintEvent(QPaintEvent* event) {
 }
 
 void ViewPad::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        view_->ShowMenu(event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         return;
     }

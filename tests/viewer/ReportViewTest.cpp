@@ -6,10 +6,13 @@
 #include "viewer/ViewPad.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vevezo;
@@ -195,4 +198,40 @@ TEST_F(Viewer, ScrollingShowsWhatAFullPaintingShows) {
         EXPECT_EQ(shown, painted) << value;
         EXPECT_EQ(view.Pad()->PageRect(0, 1).top(), kPageGap - value);
     }
+}
+
+TEST_F(Viewer, RunOnNumbersAreSwitchedFromTheMenu) {
+    Show({2, 3});
+    const QList<QAction*> items = view.Menu()->actions();
+    QAction* runOn = items.value(1);
+    ASSERT_NE(runOn, nullptr);
+    EXPECT_EQ(runOn->text(), QStringLiteral("多文档连接页码"));
+    EXPECT_TRUE(runOn->isVisible());
+    view.Pad()->grab(); // the first pages are rendered
+    EXPECT_GT(RenderedPages(), 0);
+    runOn->trigger();
+    EXPECT_TRUE(runOn->isChecked());
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("1/2[1/5]"));
+    // The pages show their numbers: they are rendered anew when next drawn.
+    EXPECT_EQ(RenderedPages(), 0);
+    EXPECT_EQ(makers.Items(1)->Pages().NumberOffset, 2);
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("3/3[5/5]"));
+    runOn->trigger();
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("3/3"));
+    EXPECT_EQ(makers.Items(1)->Pages().NumberOffset, 0);
+}
+
+TEST_F(Viewer, PageSetupSaysItIsNotAvailableYet) {
+    Show({1});
+    EXPECT_FALSE(view.Menu()->actions().value(1)->isVisible()); // one report: no run-on item
+    QString told;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->close();
+        }
+    });
+    view.Menu()->actions().value(0)->trigger();
+    EXPECT_EQ(told, QStringLiteral("页面设置尚未提供。"));
 }
