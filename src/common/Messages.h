@@ -103,6 +103,7 @@ inline constexpr const char* ZoomTwoPages = "双页显示(&T)";
 inline constexpr const char* ZoomPageWidth = "按窗口宽度(&D)";
 inline constexpr const char* ViewerClose = "关闭(&C)";
 inline constexpr const char* PageSetupItem = "页面设置(&G)...";
+inline constexpr const char* PrintItem = "打印(&P)...";
 inline constexpr const char* RunOnNumbersItem = "多文档连接页码";
 // The print dialog and its progress window.
 inline constexpr const char* PrintCaption = "打印";

@@ -21,6 +21,7 @@ void ShowPagesIn(const ReportSet& set, TBVReportView& view, TMergePages& sheets)
         sheets.Build(all);
     }
     view.ShowReports(makers, set.ReportNames(), all.RunOn(), &sheets);
+    view.SetPrintable(&all);
 }
 
 Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {

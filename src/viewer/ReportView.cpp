@@ -1,9 +1,12 @@
 #include "viewer/ReportView.h"
 
+#include "common/Error.h"
 #include "common/Messages.h"
 #include "pages/MergePages.h"
 #include "pages/RptEMFMaker.h"
 #include "pages/RptEMFMakers.h"
+#include "printing/PrintDialog.h"
+#include "printing/SystemPrinters.h"
 #include "viewer/ViewPad.h"
 
 #include <QActionGroup>
@@ -129,6 +132,9 @@ TBVReportView::TBVReportView(QWidget* parent)
 TBVReportView::~TBVReportView() = default;
 
 void TBVReportView::BuildZoomMenu() {
+    printItem_ = zoomMenu_->addAction(QString::fromUtf8(msg::PrintItem));
+    printItem_->setVisible(false);
+    connect(printItem_, &QAction::triggered, this, &TBVReportView::PrintReports);
     connect(zoomMenu_->addAction(QString::fromUtf8(msg::PageSetupItem)), &QAction::triggered, this,
             [this] {
                 QMessageBox::information(this, QString::fromUtf8(msg::ViewerCaption),
@@ -161,6 +167,7 @@ void TBVReportView::ShowReports(const QList<TRptEMFMaker*>& makers, const QStrin
     makers_.clear();
     makerIndex_.clear();
     sheets_ = sheets;
+    SetPrintable(nullptr);
     QList<ShownReport> shown;
     QStringList shownNames;
     for (qsizetype i = 0; i < makers.size(); ++i) {
@@ -262,6 +269,27 @@ int TBVReportView::CurrentSheet() const {
         return -1;
     }
     return sheets_->SheetOf(makerIndex_.value(position_.Report()), position_.Page() - 1);
+}
+
+void TBVReportView::SetPrintable(TRptEMFMakers* makers) {
+    printable_ = makers;
+    printItem_->setVisible(makers != nullptr);
+}
+
+void TBVReportView::PrintReports() {
+    if (!printable_ || !position_.HasPages()) {
+        return;
+    }
+    TRptPrintForm form(printerSettings_ ? *printerSettings_ : PrinterSettings(), this);
+    form.SetReports(printable_, position_.Page(), printable_->RunOn());
+    if (form.exec() != QDialog::Accepted) {
+        return;
+    }
+    try {
+        form.Print();
+    } catch (const Error& error) {
+        QMessageBox::critical(this, QString::fromUtf8(msg::ViewerCaption), error.text());
+    }
 }
 
 void TBVReportView::ShowMenu(const QPoint& global) {

@@ -15,6 +15,8 @@ class QToolButton;
 namespace vevezo {
 
 class TMergePages;
+class TPrinterSettings;
+class TRptEMFMakers;
 class TRptEMFMaker;
 class ViewPad;
 
@@ -34,6 +36,13 @@ public:
     // order), the sheets are shown instead of the pages.
     void ShowReports(const QList<TRptEMFMaker*>& makers, const QStringList& names,
                      bool runOnNumbers, const TMergePages* sheets = nullptr);
+    // The makers the shown pages come from, which print commands print; none: no printing.
+    void SetPrintable(TRptEMFMakers* makers);
+    // The printers printing goes to (the system's unless set).
+    void SetPrinterSettings(TPrinterSettings* settings) { printerSettings_ = settings; }
+    // Opens the print dialog for the shown reports and prints as it is told; failures are
+    // told in a message box.
+    void PrintReports();
     // Whether sheets of tiled pages are shown, and the one holding the current page (-1: none).
     bool Tiling() const;
     int CurrentSheet() const;
@@ -99,6 +108,9 @@ private:
     QToolButton* zoomButton_;
     QMenu* zoomMenu_;
     QAction* runOnItem_ = nullptr;
+    QAction* printItem_ = nullptr;
+    TRptEMFMakers* printable_ = nullptr;
+    TPrinterSettings* printerSettings_ = nullptr;
     ViewPad* pad_;
     QScrollBar* vertical_;
     QScrollBar* horizontal_;

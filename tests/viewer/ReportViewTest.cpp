@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "pages/MergePages.h"
 #include "pages/PacketReports.h"
+#include "printing/PrintDialog.h"
+#include "printing/PrintJobsFixture.h"
 #include "viewer/ViewPad.h"
 
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -203,7 +206,7 @@ TEST_F(Viewer, ScrollingShowsWhatAFullPaintingShows) {
 TEST_F(Viewer, RunOnNumbersAreSwitchedFromTheMenu) {
     Show({2, 3});
     const QList<QAction*> items = view.Menu()->actions();
-    QAction* runOn = items.value(1);
+    QAction* runOn = items.value(2);
     ASSERT_NE(runOn, nullptr);
     EXPECT_EQ(runOn->text(), QStringLiteral("多文档连接页码"));
     EXPECT_TRUE(runOn->isVisible());
@@ -224,7 +227,7 @@ TEST_F(Viewer, RunOnNumbersAreSwitchedFromTheMenu) {
 
 TEST_F(Viewer, PageSetupSaysItIsNotAvailableYet) {
     Show({1});
-    EXPECT_FALSE(view.Menu()->actions().value(1)->isVisible()); // one report: no run-on item
+    EXPECT_FALSE(view.Menu()->actions().value(2)->isVisible()); // one report: no run-on item
     QString told;
     QTimer::singleShot(50, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -232,6 +235,29 @@ TEST_F(Viewer, PageSetupSaysItIsNotAvailableYet) {
             box->close();
         }
     });
-    view.Menu()->actions().value(0)->trigger();
+    view.Menu()->actions().value(1)->trigger();
     EXPECT_EQ(told, QStringLiteral("页面设置尚未提供。"));
+}
+
+TEST_F(Viewer, ThePrintCommandPrintsWhatTheDialogChooses) {
+    Show({3});
+    QAction* print = view.Menu()->actions().value(0);
+    EXPECT_EQ(print->text(), QStringLiteral("打印(&P)..."));
+    EXPECT_FALSE(print->isVisible()); // nothing to print from yet
+    RecordingPrintBackend backend;
+    backend.printers = {
+        {QStringLiteral("office"), DeviceMode{kAll, 1, 9, 0, 0}, {600, 600}, {{9, 2100, 2970}}}};
+    TPrinterSettings settings(backend);
+    view.SetPrinterSettings(&settings);
+    view.SetPrintable(&makers);
+    EXPECT_TRUE(print->isVisible());
+    QTimer::singleShot(50, [] {
+        if (auto* form = qobject_cast<TRptPrintForm*>(QApplication::activeModalWidget())) {
+            form->Copies()->setValue(2);
+            form->accept();
+        }
+    });
+    print->trigger();
+    ASSERT_EQ(backend.docs.size(), 1);
+    EXPECT_EQ(backend.docs[0].pages.size(), 6);
 }
