@@ -3,6 +3,7 @@
 #include "elements/PictureDecoders.h"
 #include "elements/SvgDrawing.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace vevezo {
@@ -79,6 +80,16 @@ std::shared_ptr<const DecodedPicture> Picture::Decoded() const {
 
 std::optional<Picture> Picture::Load(const PictureBytes& bytes) {
     return Load(bytes.kind, bytes.image);
+}
+
+std::optional<Picture> Picture::FromImage(const QImage& image) {
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "BMP")) {
+        return std::nullopt;
+    }
+    return Load(PictureKind::Bitmap, std::move(bmp));
 }
 
 namespace {

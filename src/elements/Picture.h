@@ -32,6 +32,8 @@ public:
     static std::optional<Picture> Load(PictureKind kind, QByteArray image);
     // Decodes a picture block's picture (an empty picture for an empty block).
     static std::optional<Picture> Load(const PictureBytes& bytes);
+    // An image as a bitmap (its BMP file image); none for a null image.
+    static std::optional<Picture> FromImage(const QImage& image);
 
     bool IsEmpty() const { return bytes_.kind == PictureKind::Empty; }
     PictureKind Kind() const { return bytes_.kind; }

@@ -6,8 +6,6 @@
 #include "document/xml/HexText.h"
 #include "elements/PictureDecoders.h"
 
-#include <QBuffer>
-
 namespace vevezo {
 
 namespace {
@@ -17,20 +15,25 @@ bool IsHexDigit(QChar c) {
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
 }
 
-// Whether the text is nothing but pairs of hexadecimal digits, blanks and line breaks between
-// them allowed.
-bool IsHexDigitText(QStringView text) {
+// The bytes a text of hexadecimal digit pairs spells (blanks and line breaks between pairs
+// allowed); none for any other text.
+std::optional<QByteArray> HexDigitBytes(QStringView text) {
     qsizetype digits = 0;
     for (const QChar c : text) {
         if (c.unicode() <= 32) {
             continue;
         }
         if (!IsHexDigit(c)) {
-            return false;
+            return std::nullopt;
         }
         ++digits;
     }
-    return digits > 0 && digits % 2 == 0 && HexToBytes(text).size() * 2 == digits;
+    // A pair split by a blank ends the decoding early: such text is no digit text.
+    QByteArray bytes = digits > 0 && digits % 2 == 0 ? HexToBytes(text) : QByteArray();
+    if (bytes.size() * 2 != digits || digits == 0) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 QByteArray BytesOfValue(const QVariant& value) {
@@ -49,7 +52,10 @@ QByteArray BytesOfValue(const QVariant& value) {
     }
     const QString text =
         value.metaType().id() == QMetaType::QString ? value.toString() : ValueText(value);
-    return IsHexDigitText(text) ? HexToBytes(text) : text.toLatin1();
+    if (std::optional<QByteArray> spelled = HexDigitBytes(text)) {
+        return *spelled;
+    }
+    return text.toLatin1();
 }
 
 // The bytes after an 8-byte header of the 16-bit values 1 and 256 and the 32-bit length of
@@ -60,17 +66,6 @@ QByteArrayView WithoutLengthHeader(QByteArrayView bytes) {
         return bytes.sliced(8);
     }
     return bytes;
-}
-
-// A raster file the kinds above do not read, as a bitmap.
-std::optional<Picture> AsBitmap(const QImage& image) {
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP")) {
-        return std::nullopt;
-    }
-    return Picture::Load(PictureKind::Bitmap, std::move(bmp));
 }
 
 } // namespace
@@ -102,7 +97,7 @@ std::optional<Picture> ReadPictureBytes(QByteArrayView bytes) {
         return Picture::Load(PictureKind::Icon, bytes.toByteArray());
     }
     if (const std::optional<QImage> raster = DecodePngOrGif(bytes)) {
-        return AsBitmap(*raster);
+        return Picture::FromImage(*raster);
     }
     return std::nullopt;
 }

@@ -3,7 +3,6 @@
 #include "elements/PictureCodec.h"
 #include "elements/RptImage.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -28,14 +27,7 @@ std::optional<vevezo::Picture> ClipboardPicture() {
     if (!ClipboardHoldsPicture()) {
         return std::nullopt;
     }
-    const QImage image = QGuiApplication::clipboard()->image();
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "BMP")) {
-        return std::nullopt;
-    }
-    return Picture::Load(PictureKind::Bitmap, std::move(bmp));
+    return Picture::FromImage(QGuiApplication::clipboard()->image());
 }
 
 } // namespace
