@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace vevezo::cli {
@@ -42,6 +43,13 @@ int Open(const QStringList& args) {
     if (parser.positionalArguments().size() != 1) {
         std::fprintf(stderr, "usage: %s\n", kUsage);
         return kExitUsage;
+    }
+    // Without a display nobody could see or close the window: only a screenshot can be made.
+    if (options.screenshot.isEmpty() &&
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "vevezo open: there is no display to show the window on; "
+                             "--screenshot OUT.png writes it to a file\n");
+        return kExitFailed;
     }
     return WithPages(parser, [&](ReportSet& set) {
         const Result shown = set.View(options);

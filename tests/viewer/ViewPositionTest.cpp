@@ -46,10 +46,21 @@ TEST(ViewPosition, GoingToAPageTakesOnlyAWholeNumberOfAPageThatIsThere) {
         int report, page;
     };
     const Case cases[] = {
-        {true, "4", true, 1, 2},   {true, "6", false, 0, 1}, {true, "4a", false, 0, 1},
-        {true, "", false, 0, 1},   {true, "0", false, 0, 1}, {true, "+2", false, 0, 1},
-        {true, " 2", false, 0, 1}, {false, "2", true, 0, 2}, {false, "3", false, 0, 1},
+        {true, "4", true, 1, 2},
+        {true, "6", false, 0, 1},
+        {true, "4a", false, 0, 1},
+        {true, "", false, 0, 1},
+        {true, "0", false, 0, 1},
+        {true, "+2", false, 0, 1},
+        {true, " 2", false, 0, 1},
+        {false, "2", true, 0, 2},
+        {false, "3", false, 0, 1},
         {true, "1", false, 0, 1}, // unchanged
+        {true, "-1", false, 0, 1},
+        {true, "2147483648", false, 0, 1},
+        {true, "9223372036854775808", false, 0, 1},
+        {true, "4.0", false, 0, 1},
+        {true, "４", false, 0, 1}, // a full-width digit
     };
     for (const Case& c : cases) {
         ViewPosition view = TwoReports(c.runOn);
