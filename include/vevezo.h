@@ -25,12 +25,13 @@ extern "C" {
  * an error box, -1 when the command line names no file. */
 int BVOpenReportFile(void* window, void* instance, const char* commandLine, int show);
 
-/* Prints the report set (or design) named by a command line on the current printer, every page
- * once, without asking anything: one pair of enclosing double quotes is taken off the name, which
- * is in the locale's encoding. When the current printer is the PDF-file printer, the pages go to
- * the file's name with ".pdf" in place of its extension. A file that cannot be opened, or no
- * printer, is told on standard error and nothing is printed. `window`, `instance` and `show` are
- * not used. Returns 0 after handling a file name, -1 when the command line names none. */
+/* Prints the report set (or design) named by a command line through the print dialog, captioned
+ * "打印 - NAME": the user chooses the printer, pages and copies, and the job runs when the dialog
+ * is accepted. One pair of enclosing double quotes is taken off the name, which is in the
+ * locale's encoding. With the PDF-file printer the pages go to the file's name with ".pdf" in
+ * place of its extension. A file that cannot be opened, or no printer, is told in a message box
+ * and nothing is printed. `window`, `instance` and `show` are not used. Returns 0 after handling
+ * a file name, -1 when the command line names none. */
 int BVPrintReportFile(void* window, void* instance, const char* commandLine, int show);
 
 /* A picture held by the library: a bitmap, JPEG image, metafile or icon, kept as the bytes it

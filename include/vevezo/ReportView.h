@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class QWidget;
@@ -20,6 +22,9 @@ class IBVReportView : public QObject {
     Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
     Q_PROPERTY(QString Content READ Content WRITE SetContent)
     Q_PROPERTY(bool SaveAsContent READ SaveAsContent WRITE SetSaveAsContent)
+    Q_PROPERTY(QFont Font READ Font WRITE SetFont)
+    Q_PROPERTY(int BgColor READ BgColor WRITE SetBgColor)
+    Q_PROPERTY(qint64 AppWnd READ AppWnd WRITE SetAppWnd)
 
 public:
     // The window.
@@ -36,6 +41,17 @@ public:
     virtual void SetHelpFile(const QString& value) = 0;
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool value) = 0;
+    // The window's font.
+    virtual QFont Font() const = 0;
+    virtual void SetFont(const QFont& value) = 0;
+    // The window's own colour (toolbar and panels), 0x00BBGGRR.
+    virtual int BgColor() const = 0;
+    virtual void SetBgColor(int value) = 0;
+    // The window that owns the viewer's dialogs, by its window id: the viewer's own window until
+    // a host gives one of its windows; an id that names no window of the process goes back to
+    // the viewer's own.
+    virtual qint64 AppWnd() const = 0;
+    virtual void SetAppWnd(qint64 value) = 0;
 
     // Putting a file name or content opens it at once (Open, OpenContent without argument).
     virtual QString FileName() const = 0;
@@ -52,13 +68,29 @@ public:
     Q_INVOKABLE virtual bool Open(const QString& fileName = {}) = 0;
     // Opens the text of a report set, the same way.
     Q_INVOKABLE virtual bool OpenContent(const QString& content = {}) = 0;
+    // Sends the shown reports on, opening the stored file or content first when nothing is
+    // shown: without options (an invalid QVariant) or 2 through the print dialog, 3 to the mail
+    // program, 4 to a file the user chooses; other numbers and kinds do nothing. False when the
+    // opening fails.
+    Q_INVOKABLE virtual bool Print(const QVariant& options = {}) = 0;
     virtual QString LastError() const = 0;
 
 signals:
     // Opening content failed: number 110 and why.
     void OnError(int errorNumber, const QString& message);
-    // The left button went down on the current page.
+    // The window was double-clicked, or the left button went down on the current page.
     void OnDblClick();
+    // The window was made (told once the control is back in the host's event loop), activated,
+    // deactivated, clicked, painted, or is being destroyed.
+    void OnCreate();
+    void OnActivate();
+    void OnDeactivate();
+    void OnClick();
+    void OnPaint();
+    void OnDestroy();
+    // A character key reached the window; the host may change the key, or clear it (0) so that
+    // the viewer ignores it.
+    void OnKeyPress(short& key);
 
 protected:
     explicit IBVReportView(QObject* parent = nullptr) : QObject(parent) {}

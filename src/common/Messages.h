@@ -129,6 +129,26 @@ inline constexpr const char* Printing = "正在打印...";
 inline constexpr const char* PrintProgress = "已完成 %1% 的处理任务";
 // Page setup comes with a later version.
 inline constexpr const char* PageSetupNotYet = "页面设置尚未提供。";
+// Sending reports: the save dialog, mail, and the send menus.
+inline constexpr const char* SaveSetTitle = "将报表保存为";
+inline constexpr const char* SaveSetFilters =
+    "晨岚报表压缩文档(*.zrp)|*.zrp|晨岚报表文档(*.rpp)|*.rpp|Web页(*.htm)|*.htm;*.html";
+inline constexpr const char* HtmlPageFilter = "Web页(*.htm)|*.htm;*.html";
+inline constexpr const char* MailFailed =
+    "制作EMail时发现如下错误:\r\n%1\r\n\r\n是否需要将发送的内容先存为文件?";
+inline constexpr const char* SendButton = "发送(&D)";
+inline constexpr const char* PrintButton = "打印(&P)";
+inline constexpr const char* SendMailItem = "邮件收件人(&M)...";
+inline constexpr const char* SaveAsFileItem = "保存为文件(&F)...";
+inline constexpr const char* PreviewItem = "预览(&W)";
+inline constexpr const char* PrinterProperties = "属性(&P) ";
+inline constexpr const char* PageSetupHint = "页面设置";
+inline constexpr const char* PropertiesCaption = "属性";
+inline constexpr const char* PaperLabel = "纸张(&Z):";
+inline constexpr const char* OrientationLabel = "方向:";
+inline constexpr const char* PortraitItem = "纵向";
+inline constexpr const char* LandscapeItem = "横向";
+inline constexpr const char* PdfFileFilter = "PDF 文件(*.pdf)|*.pdf";
 inline constexpr const char* PreviousPage = "上一页";
 inline constexpr const char* NextPage = "下一页";
 

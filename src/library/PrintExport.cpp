@@ -1,22 +1,45 @@
 // The plain C entry that prints a report-set file without a host.
 #include "common/Messages.h"
 #include "library/ProcessApplication.h"
-#include "printing/QtPrintBackend.h"
+#include "printing/PrintReports.h"
 #include "printing/SystemPrinters.h"
+#include "providers/ReportSet.h"
 
 #include <QFileInfo>
-#include <cstdio>
+#include <QMessageBox>
 #include <vevezo.h>
 #include <vevezo/ReportSet.h>
-#include <vevezo/Runtime.h>
+
+namespace vevezo {
 
 namespace {
 
-void Tell(const QString& text) {
-    std::fprintf(stderr, "%s\n", vevezo::LocalText(text).constData());
-}
+// A print dialog that owns the report set it prints.
+class TDocsRptPrintForm : public TRptPrintForm {
+public:
+    TDocsRptPrintForm() : TRptPrintForm(PrinterSettings()) {}
+    vevezo::ReportSet& ReportSet() { return set_; }
+
+private:
+    vevezo::ReportSet set_;
+};
+
+// The PDF-file printer writes beside the printed file, with ".pdf" in place of its extension.
+class PdfBesideFile {
+public:
+    explicit PdfBesideFile(const QString& name) {
+        const QFileInfo file(name);
+        SystemPrintBackend().SetPdfFile(file.path() + u'/' + file.completeBaseName() +
+                                        QStringLiteral(".pdf"));
+    }
+    ~PdfBesideFile() { SystemPrintBackend().SetPdfFile({}); }
+    PdfBesideFile(const PdfBesideFile&) = delete;
+    PdfBesideFile& operator=(const PdfBesideFile&) = delete;
+};
 
 } // namespace
+
+} // namespace vevezo
 
 extern "C" int BVPrintReportFile(void* /*window*/, void* /*instance*/, const char* commandLine,
                                  int /*show*/) {
@@ -25,21 +48,17 @@ extern "C" int BVPrintReportFile(void* /*window*/, void* /*instance*/, const cha
     if (name.isEmpty()) {
         return -1;
     }
-    ReportSet set;
-    if (!set.OpenFile(name)) {
-        Tell(QString::fromUtf8(msg::PrintFileNotOpened).arg(name));
+    TDocsRptPrintForm form;
+    if (!form.ReportSet().OpenFile(name)) {
+        form.close();
+        QMessageBox::critical(nullptr, form.windowTitle(),
+                              QString::fromUtf8(msg::PrintFileNotOpened).arg(name));
         return 0;
     }
-    TPrinterSettings& settings = PrinterSettings();
-    if (!settings.CheckDeviceMode(true)) {
-        Tell(QString::fromUtf8(msg::NoPrinterFound));
-        return 0;
-    }
-    PrintRequest request;
-    const QFileInfo file(name);
-    request.pdfFile = file.path() + u'/' + file.completeBaseName() + QStringLiteral(".pdf");
-    if (const Result printed = set.Print(request); !printed) {
-        Tell(printed.message);
-    }
+    form.setWindowTitle(form.windowTitle() + QStringLiteral(" - ") + name);
+    const auto& providers = static_cast<const TRptDocs&>(form.ReportSet().Providers());
+    const PdfBesideFile pdf(name);
+    PrintReports({ListLiveProviders(providers), providers.CoPages(), {}}, {}, PrinterSettings(),
+                 nullptr, &form);
     return 0;
 }

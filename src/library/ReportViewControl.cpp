@@ -8,7 +8,10 @@
 #include "library/ViewerWindow.h"
 #include "pages/MergePages.h"
 #include "viewer/ReportView.h"
+#include "viewer/ViewPad.h"
 
+#include <QKeyEvent>
+#include <QTimer>
 #include <vevezo/ReportView.h>
 
 namespace vevezo {
@@ -17,14 +20,25 @@ namespace {
 
 constexpr int kContentError = 110;
 
+// The numbers Print takes: the print dialog, mail, a file.
+enum SendTo : int { sendtoPrinter = 2, sendtoEmail = 3, sendtoFile = 4 };
+
 class ReportViewControl : public IBVReportView {
 public:
     explicit ReportViewControl(QWidget* parent)
         : view_(new TBVReportView(parent)), owned_(parent ? nullptr : view_) {
         StartLibrary();
         connect(view_, &TBVReportView::OnDblClick, this, &IBVReportView::OnDblClick);
+        view_->installEventFilter(this);
+        view_->Pad()->installEventFilter(this);
+        view_->setAutoFillBackground(true);
+        // The host connects to the control once it has it.
+        QTimer::singleShot(0, this, &IBVReportView::OnCreate);
     }
     ~ReportViewControl() override {
+        emit OnDestroy();
+        view_->removeEventFilter(this);
+        view_->Pad()->removeEventFilter(this);
         // The window shows the set's pages: it goes first.
         Reset();
     }
@@ -43,6 +57,26 @@ public:
     void SetHelpFile(const QString& value) override { helpFile_ = value; }
     bool Enabled() const override { return view_->isEnabled(); }
     void SetEnabled(bool value) override { view_->setEnabled(value); }
+
+    QFont Font() const override { return view_->font(); }
+    void SetFont(const QFont& value) override { view_->setFont(value); }
+    int BgColor() const override { return bgColor_; }
+    void SetBgColor(int value) override {
+        bgColor_ = value;
+        QPalette palette = view_->palette();
+        palette.setColor(QPalette::Window, ToQColor(value));
+        view_->setPalette(palette);
+    }
+    qint64 AppWnd() const override {
+        return static_cast<qint64>(view_->DialogOwner()->window()->winId());
+    }
+    void SetAppWnd(qint64 value) override {
+        if (value >= 0 && value == AppWnd()) {
+            return;
+        }
+        QWidget* owner = value >= 0 ? QWidget::find(static_cast<WId>(value)) : nullptr;
+        view_->SetDialogOwner(owner);
+    }
 
     QString FileName() const override { return fileName_; }
     void SetFileName(const QString& value) override {
@@ -101,9 +135,83 @@ public:
         return LoadContent();
     }
 
+    bool Print(const QVariant& options) override {
+        if (!loaded_ && !Open({})) {
+            return false;
+        }
+        if (!options.isValid()) {
+            view_->PrintReports();
+            return true;
+        }
+        switch (options.typeId()) {
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            break;
+        default:
+            // Output tools, named by strings, are not installed here; other kinds do nothing.
+            return true;
+        }
+        switch (options.toInt()) {
+        case sendtoPrinter:
+            view_->PrintReports();
+            break;
+        case sendtoEmail:
+            view_->MailReports();
+            break;
+        case sendtoFile:
+            view_->SaveReports();
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+
     QString LastError() const override { return lastError_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched == view_) {
+                emit OnActivate();
+            }
+            break;
+        case QEvent::WindowDeactivate:
+            if (watched == view_) {
+                emit OnDeactivate();
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            emit OnClick();
+            break;
+        case QEvent::MouseButtonDblClick:
+            emit OnDblClick();
+            break;
+        case QEvent::Paint:
+            emit OnPaint();
+            break;
+        case QEvent::KeyPress:
+            return KeyPressed(static_cast<QKeyEvent*>(event));
+        default:
+            break;
+        }
+        return false;
+    }
+
 private:
+    // A character key goes to the host first; a key it clears goes no further.
+    bool KeyPressed(QKeyEvent* event) {
+        if (event->text().isEmpty() || !event->text().front().isPrint()) {
+            return false;
+        }
+        auto key = static_cast<short>(event->text().front().unicode());
+        emit OnKeyPress(key);
+        return key == 0;
+    }
+
     // Reads the stored file; the text is kept as Content when asked to. False, keeping what is
     // shown, when it cannot be read.
     bool ReadFile() {
@@ -157,6 +265,7 @@ private:
     bool saveAsContent_ = true;
     bool loaded_ = false;
     int color_ = RGBColor(128, 128, 128);
+    int bgColor_ = FromQColor(view_->palette().color(QPalette::Window));
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "pages/MergePages.h"
 #include "pages/RptEMFMakers.h"
+#include "providers/ReportSet.h"
 #include "viewer/ReportView.h"
 
 #include <QApplication>
@@ -10,8 +11,11 @@
 
 namespace vevezo {
 
-void ShowPagesIn(const ReportSet& set, TBVReportView& view, TMergePages& sheets) {
-    auto& all = static_cast<TRptEMFMakers&>(set.PageMakers());
+namespace {
+
+// Shows the makers' pages, on sheets built into `sheets` when a report tiles its pages.
+void ShowMakers(TRptEMFMakers& all, const QStringList& names, TBVReportView& view,
+                TMergePages& sheets) {
     QList<TRptEMFMaker*> makers;
     for (int i = 0; i < all.Count(); ++i) {
         makers << all.Items(i);
@@ -20,8 +24,36 @@ void ShowPagesIn(const ReportSet& set, TBVReportView& view, TMergePages& sheets)
     if (all.AnyTiled()) {
         sheets.Build(all);
     }
-    view.ShowReports(makers, set.ReportNames(), all.RunOn(), &sheets);
-    view.SetPrintable(&all);
+    view.ShowReports(makers, names, all.RunOn(), &sheets);
+}
+
+// A window of its own with the toolbar, which prints; the menu does not.
+void ShowAsWindow(TBVReportView& view, const QString& caption, const ViewOptions& options) {
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    view.setWindowTitle(caption.isEmpty() ? QString::fromUtf8(msg::ViewerCaption) : caption);
+    view.setWindowModality(Qt::ApplicationModal);
+    view.SetToolbarShown(true);
+    view.resize(options.width, options.height);
+    if (options.maximized) {
+        view.showMaximized();
+    } else {
+        view.show();
+    }
+}
+
+// Returns when the window is closed.
+void WaitForClose(TBVReportView& view) {
+    QEventLoop loop;
+    QObject::connect(&view, &TBVReportView::Closed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+void ShowPagesIn(const ReportSet& set, TBVReportView& view, TMergePages& sheets) {
+    ShowMakers(static_cast<TRptEMFMakers&>(set.PageMakers()), set.ReportNames(), view, sheets);
+    view.SetReportsToSend(
+        {ListLiveProviders(static_cast<const TRptDocs&>(set.Providers())), false, {}});
 }
 
 Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {
@@ -31,16 +63,7 @@ Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {
     }
     TMergePages sheets;
     TBVReportView view;
-    view.setAttribute(Qt::WA_DeleteOnClose, false);
-    view.setWindowTitle(options.caption.isEmpty() ? QString::fromUtf8(msg::ViewerCaption)
-                                                  : options.caption);
-    view.setWindowModality(Qt::ApplicationModal);
-    view.resize(options.width, options.height);
-    if (options.maximized) {
-        view.showMaximized();
-    } else {
-        view.show();
-    }
+    ShowAsWindow(view, options.caption, options);
     ShowPagesIn(set, view, sheets);
     if (!view.Position().HasPages()) {
         return Result::Failure(QString::fromUtf8(msg::NoPages));
@@ -53,11 +76,25 @@ Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {
         }
         return Result();
     }
-    // Shown modally: the call returns when the window is closed.
-    QEventLoop loop;
-    QObject::connect(&view, &TBVReportView::Closed, &loop, &QEventLoop::quit);
-    loop.exec();
+    WaitForClose(view);
     return Result();
+}
+
+void PreviewProviders(const SentReports& reports) {
+    TRptEMFMakers makers;
+    MakeSentPages(makers, reports);
+    QStringList names;
+    for (const TRptDoc* provider : reports.providers) {
+        names << provider->Name();
+    }
+    TMergePages sheets;
+    TBVReportView view;
+    ViewOptions options;
+    options.maximized = true;
+    ShowAsWindow(view, {}, options);
+    ShowMakers(makers, names, view, sheets);
+    view.SetReportsToSend(reports);
+    WaitForClose(view);
 }
 
 } // namespace vevezo

@@ -2,8 +2,11 @@
 
 #include "common/Messages.h"
 #include "pages/RptEMFMakers.h"
+#include "printing/DialogButtons.h"
 #include "printing/PrintProgressWindow.h"
+#include "printing/PrinterPropertiesDialog.h"
 #include "printing/PrinterSettings.h"
+#include "printing/SendCommands.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -14,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -39,12 +43,17 @@ TRptPrintForm::TRptPrintForm(TPrinterSettings& settings, QWidget* parent)
       range_(new QRadioButton(Text(msg::RangePages), this)), pages_(new QLineEdit(this)),
       note_(new QLabel(Text(msg::RangeNote), this)),
       runOn_(new QCheckBox(Text(msg::RangeRunOn), this)), copies_(new QSpinBox(this)),
-      collate_(new QCheckBox(Text(msg::CollateCopies), this)) {
+      collate_(new QCheckBox(Text(msg::CollateCopies), this)),
+      properties_(new QPushButton(Text(msg::PrinterProperties), this)),
+      send_(new QPushButton(Text(msg::SendButton), this)), sendMenu_(new QMenu(this)) {
     setWindowTitle(Text(msg::PrintCaption));
 
     auto* printer = new QGroupBox(Text(msg::PrinterGroup), this);
     auto* printerForm = new QFormLayout(printer);
-    printerForm->addRow(Text(msg::PrinterName), printers_);
+    auto* name = new QHBoxLayout;
+    name->addWidget(printers_, 1);
+    name->addWidget(properties_);
+    printerForm->addRow(Text(msg::PrinterName), name);
     printerForm->addRow(Text(msg::PrinterStatus), status_);
     printerForm->addRow(Text(msg::PrinterType), type_);
     printerForm->addRow(Text(msg::PrinterWhere), where_);
@@ -68,11 +77,9 @@ TRptPrintForm::TRptPrintForm(TPrinterSettings& settings, QWidget* parent)
     copiesForm->addRow(Text(msg::CopiesLabel), copies_);
     copiesForm->addRow(collate_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Text(msg::OkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Text(msg::CancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this);
+    send_->setMenu(sendMenu_);
+    buttons->addButton(send_, QDialogButtonBox::ActionRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printer);
@@ -91,7 +98,50 @@ TRptPrintForm::TRptPrintForm(TPrinterSettings& settings, QWidget* parent)
     connect(range_, &QRadioButton::clicked, pages_, qOverload<>(&QWidget::setFocus));
     connect(pages_, &QLineEdit::textEdited, range_, [this] { range_->setChecked(true); });
     connect(runOn_, &QCheckBox::clicked, this, &TRptPrintForm::RunOnChanged);
+    connect(properties_, &QPushButton::clicked, this, [this] {
+        ShowPrinterProperties(settings_, this);
+        ShowPrinterStatus();
+    });
+    BuildSendMenu();
     ShowPrinterStatus();
+}
+
+TRptPrintForm::~TRptPrintForm() = default;
+
+void TRptPrintForm::BuildSendMenu() {
+    connect(sendMenu_->addAction(Text(msg::SendMailItem)), &QAction::triggered, this,
+            [this] { MailReportSet(this, Sent()); });
+    connect(sendMenu_->addAction(Text(msg::SaveAsFileItem)), &QAction::triggered, this,
+            [this] { SaveReportSetAs(this, Sent()); });
+    sendMenu_->addSeparator();
+    previewItem_ = sendMenu_->addAction(Text(msg::PreviewItem));
+    previewItem_->setEnabled(false);
+    connect(previewItem_, &QAction::triggered, this, [this] {
+        if (preview_) {
+            preview_(Sent());
+        }
+    });
+    // Only reports given as providers can be handed on.
+    send_->setEnabled(false);
+}
+
+void TRptPrintForm::LoadReports(const SentReports& reports, int currentPage) {
+    sent_ = reports;
+    loaded_ = std::make_unique<TRptEMFMakers>();
+    MakeSentPages(*loaded_, reports);
+    SetReports(loaded_.get(), currentPage, reports.runOn);
+    send_->setEnabled(!reports.providers.isEmpty());
+}
+
+void TRptPrintForm::SetPreview(Preview preview) {
+    preview_ = std::move(preview);
+    previewItem_->setEnabled(static_cast<bool>(preview_));
+}
+
+SentReports TRptPrintForm::Sent() const {
+    SentReports sent = sent_;
+    sent.runOn = Options().runOn;
+    return sent;
 }
 
 void TRptPrintForm::ShowPrinterStatus() {
@@ -99,8 +149,10 @@ void TRptPrintForm::ShowPrinterStatus() {
         status_->setText(Text(msg::StatusUnknown));
         type_->clear();
         where_->clear();
+        properties_->setEnabled(false);
         return;
     }
+    properties_->setEnabled(true);
     status_->setText(Text(msg::StatusIdle));
     type_->setText(settings_.GetPrinterInfo(0));
     where_->setText(settings_.GetPrinterInfo(2));

@@ -1,11 +1,11 @@
 #include "viewer/ReportView.h"
 
-#include "common/Error.h"
 #include "common/Messages.h"
 #include "pages/MergePages.h"
 #include "pages/RptEMFMaker.h"
 #include "pages/RptEMFMakers.h"
-#include "printing/PrintDialog.h"
+#include "printing/PrintReports.h"
+#include "printing/SendCommands.h"
 #include "printing/SystemPrinters.h"
 #include "viewer/ViewPad.h"
 
@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace vevezo {
@@ -54,23 +55,14 @@ ViewZoom& ZoomMemory() {
 }
 
 TBVReportView::TBVReportView(QWidget* parent)
-    : QWidget(parent), zoom_(ZoomMemory()), zoomButton_(new QToolButton(this)),
-      zoomMenu_(new QMenu(this)), pad_(new ViewPad(this)), vertical_(NewBar(Qt::Vertical, this)),
+    : QWidget(parent), zoom_(ZoomMemory()), toolbar_(new QWidget(this)),
+      zoomButton_(new QToolButton(toolbar_)), zoomMenu_(new QMenu(this)),
+      sendMenu_(new QMenu(this)), pad_(new ViewPad(this)), vertical_(NewBar(Qt::Vertical, this)),
       horizontal_(NewBar(Qt::Horizontal, this)),
       pageUp_(NewPageButton(Qt::UpArrow, msg::PreviousPage, this)),
       pageDown_(NewPageButton(Qt::DownArrow, msg::NextPage, this)), reports_(new QComboBox(this)),
       status_(new QLabel(this)) {
-    auto* toolbar = new QHBoxLayout;
-    zoomButton_->setMenu(zoomMenu_);
-    zoomButton_->setPopupMode(QToolButton::InstantPopup);
-    zoomButton_->setFixedWidth(111);
-    auto* close = new QToolButton(this);
-    close->setText(QString::fromUtf8(msg::ViewerClose));
-    connect(close, &QToolButton::clicked, this, [this] { window()->close(); });
-    toolbar->addWidget(zoomButton_);
-    toolbar->addWidget(close);
-    toolbar->addStretch();
-
+    BuildToolbar();
     auto* strip = new QVBoxLayout;
     strip->setSpacing(0);
     strip->addWidget(vertical_, 1);
@@ -82,6 +74,12 @@ TBVReportView::TBVReportView(QWidget* parent)
     middle->addLayout(strip);
 
     auto* bottom = new QHBoxLayout;
+    auto* pageSetup = new QToolButton(this);
+    pageSetup->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    pageSetup->setToolTip(QString::fromUtf8(msg::PageSetupHint));
+    pageSetup->setAutoRaise(true);
+    connect(pageSetup, &QToolButton::clicked, this, &TBVReportView::PageSetup);
+    bottom->addWidget(pageSetup);
     reports_->setMaxVisibleItems(12);
     reports_->setFixedWidth(205);
     status_->setFrameShape(QFrame::Panel);
@@ -96,7 +94,7 @@ TBVReportView::TBVReportView(QWidget* parent)
     auto* all = new QVBoxLayout(this);
     all->setContentsMargins(0, 0, 0, 0);
     all->setSpacing(0);
-    all->addLayout(toolbar);
+    all->addWidget(toolbar_);
     all->addLayout(middle, 1);
     all->addLayout(bottom);
 
@@ -131,15 +129,52 @@ TBVReportView::TBVReportView(QWidget* parent)
 
 TBVReportView::~TBVReportView() = default;
 
+void TBVReportView::BuildToolbar() {
+    auto* layout = new QHBoxLayout(toolbar_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    zoomButton_->setMenu(zoomMenu_);
+    zoomButton_->setPopupMode(QToolButton::InstantPopup);
+    zoomButton_->setFixedWidth(111);
+    const auto button = [this, layout](const char* caption) {
+        auto* added = new QToolButton(toolbar_);
+        added->setText(QString::fromUtf8(caption));
+        added->setAutoRaise(true);
+        added->setFixedWidth(79);
+        layout->addWidget(added);
+        return added;
+    };
+    layout->addWidget(zoomButton_);
+    QToolButton* send = button(msg::SendButton);
+    send->setMenu(sendMenu_);
+    send->setPopupMode(QToolButton::InstantPopup);
+    connect(button(msg::PrintButton), &QToolButton::clicked, this, &TBVReportView::PrintReports);
+    connect(button(msg::ViewerClose), &QToolButton::clicked, this, [this] { window()->close(); });
+    layout->addStretch();
+    toolbar_->setFixedHeight(22);
+    toolbar_->hide();
+
+    connect(sendMenu_->addAction(QString::fromUtf8(msg::SendMailItem)), &QAction::triggered, this,
+            &TBVReportView::MailReports);
+    sendMenu_->addSeparator();
+    connect(sendMenu_->addAction(QString::fromUtf8(msg::SaveAsFileItem)), &QAction::triggered, this,
+            &TBVReportView::SaveReports);
+    sendMenu_->addSeparator();
+}
+
+void TBVReportView::SetToolbarShown(bool shown) {
+    toolbar_->setVisible(shown);
+    toolbar_->setEnabled(shown);
+    printItem_->setVisible(!shown && !sendable_.providers.isEmpty());
+    pageSetupItem_->setVisible(printItem_->isVisible());
+}
+
 void TBVReportView::BuildZoomMenu() {
     printItem_ = zoomMenu_->addAction(QString::fromUtf8(msg::PrintItem));
     printItem_->setVisible(false);
     connect(printItem_, &QAction::triggered, this, &TBVReportView::PrintReports);
-    connect(zoomMenu_->addAction(QString::fromUtf8(msg::PageSetupItem)), &QAction::triggered, this,
-            [this] {
-                QMessageBox::information(this, QString::fromUtf8(msg::ViewerCaption),
-                                         QString::fromUtf8(msg::PageSetupNotYet));
-            });
+    pageSetupItem_ = zoomMenu_->addAction(QString::fromUtf8(msg::PageSetupItem));
+    connect(pageSetupItem_, &QAction::triggered, this, &TBVReportView::PageSetup);
     runOnItem_ = zoomMenu_->addAction(QString::fromUtf8(msg::RunOnNumbersItem));
     runOnItem_->setCheckable(true);
     runOnItem_->setVisible(false);
@@ -167,7 +202,7 @@ void TBVReportView::ShowReports(const QList<TRptEMFMaker*>& makers, const QStrin
     makers_.clear();
     makerIndex_.clear();
     sheets_ = sheets;
-    SetPrintable(nullptr);
+    SetReportsToSend({});
     QList<ShownReport> shown;
     QStringList shownNames;
     for (qsizetype i = 0; i < makers.size(); ++i) {
@@ -271,24 +306,46 @@ int TBVReportView::CurrentSheet() const {
     return sheets_->SheetOf(makerIndex_.value(position_.Report()), position_.Page() - 1);
 }
 
-void TBVReportView::SetPrintable(TRptEMFMakers* makers) {
-    printable_ = makers;
-    printItem_->setVisible(makers != nullptr);
+void TBVReportView::SetReportsToSend(const SentReports& reports) {
+    sendable_ = reports;
+    SetToolbarShown(toolbar_->isVisibleTo(this));
+}
+
+std::optional<SentReports> TBVReportView::Sendable() const {
+    if (sendable_.providers.isEmpty() || !position_.HasPages()) {
+        return std::nullopt;
+    }
+    SentReports reports = sendable_;
+    reports.runOn = runOnItem_->isChecked();
+    return reports;
 }
 
 void TBVReportView::PrintReports() {
-    if (!printable_ || !position_.HasPages()) {
-        return;
+    if (const std::optional<SentReports> reports = Sendable()) {
+        PrintReportsOptions options;
+        options.currentPage = position_.Page();
+        vevezo::PrintReports(*reports, options,
+                             printerSettings_ ? *printerSettings_ : PrinterSettings(),
+                             DialogOwner());
     }
-    TRptPrintForm form(printerSettings_ ? *printerSettings_ : PrinterSettings(), this);
-    form.SetReports(printable_, position_.Page(), printable_->RunOn());
-    if (form.exec() != QDialog::Accepted) {
-        return;
+}
+
+void TBVReportView::MailReports() {
+    if (const std::optional<SentReports> reports = Sendable()) {
+        MailReportSet(DialogOwner(), *reports);
     }
-    try {
-        form.Print();
-    } catch (const Error& error) {
-        QMessageBox::critical(this, QString::fromUtf8(msg::ViewerCaption), error.text());
+}
+
+void TBVReportView::SaveReports() {
+    if (const std::optional<SentReports> reports = Sendable()) {
+        SaveReportSetAs(DialogOwner(), *reports);
+    }
+}
+
+void TBVReportView::PageSetup() {
+    if (position_.HasPages()) {
+        QMessageBox::information(DialogOwner(), QString::fromUtf8(msg::ViewerCaption),
+                                 QString::fromUtf8(msg::PageSetupNotYet));
     }
 }
 
@@ -338,9 +395,9 @@ void TBVReportView::AskForPage() {
         return;
     }
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(this, QString::fromUtf8(msg::ViewerCaption), position_.GoToPrompt(),
-                              QLineEdit::Normal, position_.GoToSuggestion(), &ok);
+    const QString answer = QInputDialog::getText(
+        DialogOwner(), QString::fromUtf8(msg::ViewerCaption), position_.GoToPrompt(),
+        QLineEdit::Normal, position_.GoToSuggestion(), &ok);
     if (ok && position_.GoTo(answer)) {
         ShowCurrentPage();
     }

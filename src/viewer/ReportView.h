@@ -1,9 +1,11 @@
 #pragma once
 
+#include "printing/SentReports.h"
 #include "viewer/ViewLayout.h"
 #include "viewer/ViewPosition.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -16,7 +18,6 @@ namespace vevezo {
 
 class TMergePages;
 class TPrinterSettings;
-class TRptEMFMakers;
 class TRptEMFMaker;
 class ViewPad;
 
@@ -36,13 +37,25 @@ public:
     // order), the sheets are shown instead of the pages.
     void ShowReports(const QList<TRptEMFMaker*>& makers, const QStringList& names,
                      bool runOnNumbers, const TMergePages* sheets = nullptr);
-    // The makers the shown pages come from, which print commands print; none: no printing.
-    void SetPrintable(TRptEMFMakers* makers);
+    // The reports the shown pages come from, which the print and send commands hand on (with
+    // numbers running on as the menu says); without providers there is nothing to print or send.
+    void SetReportsToSend(const SentReports& reports);
     // The printers printing goes to (the system's unless set).
     void SetPrinterSettings(TPrinterSettings* settings) { printerSettings_ = settings; }
+    // The toolbar (zoom, send, print, close), which windows of their own show; the menu's print
+    // item is shown only without it.
+    void SetToolbarShown(bool shown);
     // Opens the print dialog for the shown reports and prints as it is told; failures are
-    // told in a message box.
+    // told in a message box. Nothing without pages or reports.
     void PrintReports();
+    // Hands the shown reports to the user's mail program, or saves them where the user says.
+    void MailReports();
+    void SaveReports();
+    // Tells that page setup is not available yet.
+    void PageSetup();
+    // The window the viewer's dialogs belong to: the viewer's own unless another is given.
+    QWidget* DialogOwner() { return dialogOwner_ ? dialogOwner_.data() : this; }
+    void SetDialogOwner(QWidget* owner) { dialogOwner_ = owner; }
     // Whether sheets of tiled pages are shown, and the one holding the current page (-1: none).
     bool Tiling() const;
     int CurrentSheet() const;
@@ -76,6 +89,8 @@ public:
     // Numbers the pages on across reports, or each report from 1, and draws them anew.
     void SetRunOnNumbers(bool on);
     QMenu* Menu() const { return zoomMenu_; }
+    QMenu* SendMenu() const { return sendMenu_; }
+    QWidget* Toolbar() const { return toolbar_; }
     // Makes a page current where it stands, as a click on it does.
     void SelectPage(int report, int page);
 
@@ -96,6 +111,9 @@ private:
     void UpdateStatus();
     void AskForPage();
     void BuildZoomMenu();
+    void BuildToolbar();
+    // The reports to send, with numbers running on as the menu says; none without pages.
+    std::optional<SentReports> Sendable() const;
 
     QList<TRptEMFMaker*> makers_;
     QList<int> makerIndex_; // of each shown report among the makers given
@@ -105,11 +123,15 @@ private:
     ViewPosition position_;
     ViewZoom zoom_;
     std::optional<ViewLayoutResult> laid_;
+    QWidget* toolbar_;
     QToolButton* zoomButton_;
     QMenu* zoomMenu_;
+    QMenu* sendMenu_;
     QAction* runOnItem_ = nullptr;
     QAction* printItem_ = nullptr;
-    TRptEMFMakers* printable_ = nullptr;
+    QAction* pageSetupItem_ = nullptr;
+    SentReports sendable_;
+    QPointer<QWidget> dialogOwner_;
     TPrinterSettings* printerSettings_ = nullptr;
     ViewPad* pad_;
     QScrollBar* vertical_;

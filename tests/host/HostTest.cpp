@@ -2,12 +2,17 @@
 // surface only, and drives the automation objects late-bound as scripts do.
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringDecoder>
@@ -455,7 +460,7 @@ TEST_F(Host, TheViewerControlOpensFilesAndContentAndTellsWhatItCannotOpen) {
     EXPECT_EQ(viewer->property("Color").toInt(), 0x0000FF);
 }
 
-TEST_F(Host, APlainCallPrintsAReportFileOnThePdfPrinter) {
+TEST_F(Host, APlainCallPrintsAReportFileThroughThePrintDialog) {
     // No print system to reach: the PDF-file printer is the current one.
     qputenv("CUPS_SERVER", "127.0.0.1:1");
     ASSERT_TRUE(QFile::copy(kExamples + QStringLiteral("/sales.rpp"), File("sales.rpp")));
@@ -463,20 +468,57 @@ TEST_F(Host, APlainCallPrintsAReportFileOnThePdfPrinter) {
     EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, "", 0), -1);
     EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, "\"\"", 0), -1);
 
-    // The name comes with quotes; the pages go to the same name with ".pdf".
+    // The name comes with quotes; the dialog asks for two copies of pages 2 to 3, which go to
+    // the same name with ".pdf".
+    QString caption;
+    QTimer::singleShot(50, [&caption] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!form) {
+            return;
+        }
+        caption = form->windowTitle();
+        const auto named = [form]<typename Control>(Control*, const char* text) -> Control* {
+            for (Control* control : form->findChildren<Control*>()) {
+                if (control->text() == QString::fromUtf8(text)) {
+                    return control;
+                }
+            }
+            return nullptr;
+        };
+        form->findChild<QLineEdit*>()->setText(QStringLiteral("2-3"));
+        named(static_cast<QRadioButton*>(nullptr), "页码范围")->setChecked(true);
+        form->findChild<QSpinBox*>()->setValue(2);
+        named(static_cast<QCheckBox*>(nullptr), "逐份打印(&O)")->setChecked(true);
+        form->accept();
+    });
     const QByteArray quoted = '"' + QFile::encodeName(File("sales.rpp")) + '"';
     EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, quoted.constData(), 0), 0);
+    EXPECT_EQ(caption, QStringLiteral("打印 - ") + File("sales.rpp"));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {File("sales.pdf")});
     ASSERT_TRUE(info.waitForFinished(20000));
-    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           5"));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           2"));
+    // Each collated copy is a document of its own: the second goes beside the first.
+    EXPECT_TRUE(QFile::exists(File("sales-2.pdf")));
 
-    // A file that is no report set prints nothing.
+    // Cancelled: nothing is printed.
+    QFile::remove(File("sales.pdf"));
+    WindowCloser cancelled;
+    cancelled.CloseWhenShown(QStringLiteral("打印 - "));
+    EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, quoted.constData(), 0), 0);
+    EXPECT_FALSE(cancelled.title.isEmpty());
+    EXPECT_FALSE(QFile::exists(File("sales.pdf")));
+
+    // A file that is no report set is told, and nothing is printed.
     QFile junk(File("junk.rpp"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("<Junk/>");
     junk.close();
+    WindowCloser refused;
+    refused.CloseWhenShown(QStringLiteral("打印"));
     EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, QFile::encodeName(File("junk.rpp")), 0), 0);
+    EXPECT_EQ(refused.text, QStringLiteral("打开") + File("junk.rpp") +
+                                QStringLiteral("出错，可请检查是否是正确的报表文档文件。"));
     EXPECT_FALSE(QFile::exists(File("junk.pdf")));
 }
 

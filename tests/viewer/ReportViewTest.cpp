@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -239,7 +240,7 @@ TEST_F(Viewer, PageSetupSaysItIsNotAvailableYet) {
     EXPECT_EQ(told, QStringLiteral("页面设置尚未提供。"));
 }
 
-TEST_F(Viewer, ThePrintCommandPrintsWhatTheDialogChooses) {
+TEST_F(Viewer, ThePrintCommandPrintsTheShownReportsAsTheDialogChooses) {
     Show({3});
     QAction* print = view.Menu()->actions().value(0);
     EXPECT_EQ(print->text(), QStringLiteral("打印(&P)..."));
@@ -249,15 +250,37 @@ TEST_F(Viewer, ThePrintCommandPrintsWhatTheDialogChooses) {
         {QStringLiteral("office"), DeviceMode{kAll, 1, 9, 0, 0}, {600, 600}, {{9, 2100, 2970}}}};
     TPrinterSettings settings(backend);
     view.SetPrinterSettings(&settings);
-    view.SetPrintable(&makers);
+    view.SetReportsToSend({{docs.Items(0)}, false, {}});
     EXPECT_TRUE(print->isVisible());
-    QTimer::singleShot(50, [] {
-        if (auto* form = qobject_cast<TRptPrintForm*>(QApplication::activeModalWidget())) {
-            form->Copies()->setValue(2);
-            form->accept();
-        }
-    });
+    // A window of its own prints from its toolbar instead.
+    view.SetToolbarShown(true);
+    EXPECT_FALSE(print->isVisible());
+    EXPECT_TRUE(view.Toolbar()->isVisible());
+    view.SetToolbarShown(false);
+
+    const auto answer = [](std::function<void(TRptPrintForm&)> choose) {
+        QTimer::singleShot(50, [choose] {
+            if (auto* form = qobject_cast<TRptPrintForm*>(QApplication::activeModalWidget())) {
+                choose(*form);
+                form->accept();
+            }
+        });
+    };
+    answer([](TRptPrintForm& form) { form.Copies()->setValue(2); });
     print->trigger();
     ASSERT_EQ(backend.docs.size(), 1);
     EXPECT_EQ(backend.docs[0].pages.size(), 6);
+
+    // The current page is the one "当前页" prints.
+    backend.docs.clear();
+    view.ShowPage(0, 2);
+    int current = 0;
+    answer([&current](TRptPrintForm& form) {
+        form.CurrentPage()->setChecked(true);
+        current = form.Options().currentPage;
+    });
+    view.PrintReports();
+    EXPECT_EQ(current, 2);
+    ASSERT_EQ(backend.docs.size(), 1);
+    EXPECT_EQ(backend.docs[0].pages.size(), 1);
 }
