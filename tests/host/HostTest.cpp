@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vevezo.h>
@@ -458,6 +459,96 @@ TEST_F(Host, TheViewerControlOpensFilesAndContentAndTellsWhatItCannotOpen) {
 
     viewer->setProperty("Color", 0x0000FF); // red, as 0x00BBGGRR
     EXPECT_EQ(viewer->property("Color").toInt(), 0x0000FF);
+}
+
+TEST_F(Host, TheViewerControlSendsItsReportsOnAsPrintAsks) {
+    // The desktop's mail program is a script that keeps the page it is handed.
+    const QString mailer = File("xdg-email");
+    QFile script(mailer);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ncp \"$2\" \"" + QFile::encodeName(File("mailed.htm")) + "\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
+
+    const std::unique_ptr<IBVReportView> viewer = CreateReportView();
+    ASSERT_TRUE(QFile::copy(kExamples + QStringLiteral("/sales.rpp"), File("sales.rpp")));
+    // Nothing stored yet: nothing to send (a dialog asking would never be answered).
+    EXPECT_TRUE(viewer->Print(3));
+    EXPECT_FALSE(QFile::exists(File("mailed.htm")));
+
+    // The stored file is opened first; 3 mails the set as a page that carries it.
+    viewer->SetSaveAsContent(false);
+    viewer->setProperty("FileName", File("sales.rpp"));
+    EXPECT_TRUE(viewer->Print(3));
+    ReportSet mailed;
+    ASSERT_TRUE(mailed.OpenFile(File("mailed.htm")));
+    ReportSet original;
+    ASSERT_TRUE(original.OpenFile(File("sales.rpp")));
+    EXPECT_EQ(mailed.Providers().Count(), original.Providers().Count());
+
+    // 1 (a preview), other numbers, strings and other kinds do nothing; no options, or 2,
+    // opens the print dialog.
+    for (const QVariant& nothing :
+         {QVariant(1), QVariant(7), QVariant(QStringLiteral("工具")), QVariant(true)}) {
+        EXPECT_TRUE(viewer->Print(nothing));
+    }
+    for (const QVariant& dialog : {QVariant(), QVariant(2)}) {
+        WindowCloser print;
+        print.CloseWhenShown(QStringLiteral("打印"));
+        EXPECT_TRUE(viewer->Print(dialog));
+        EXPECT_EQ(print.title, QStringLiteral("打印"));
+    }
+    // A file that cannot be read fails before anything is sent.
+    viewer->SetFileName(File("none.rpp"));
+    EXPECT_FALSE(viewer->Print(3));
+    qputenv("PATH", path);
+}
+
+TEST_F(Host, TheViewerControlTellsItsWindowsEvents) {
+    int destroyed = 0;
+    {
+        const std::unique_ptr<IBVReportView> viewer = CreateReportView();
+        QSignalSpy created(viewer.get(), &IBVReportView::OnCreate);
+        QSignalSpy painted(viewer.get(), &IBVReportView::OnPaint);
+        QSignalSpy clicked(viewer.get(), &IBVReportView::OnClick);
+        QObject::connect(viewer.get(), &IBVReportView::OnDestroy, [&destroyed] { ++destroyed; });
+        ASSERT_TRUE(created.wait(1000));
+        QWidget* window = viewer->Window();
+        window->resize(400, 300);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->grab();
+        EXPECT_GT(painted.count(), 0);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 150));
+        EXPECT_EQ(clicked.count(), 1);
+
+        // A character key goes to the host, which may clear it.
+        QList<int> keys;
+        QObject::connect(viewer.get(), &IBVReportView::OnKeyPress, [&keys](short& key) {
+            keys << key;
+            key = 0;
+        });
+        QTest::keyClick(window, Qt::Key_A, {}, -1);
+        QTest::keyClick(window, Qt::Key_PageDown, {}, -1); // no character
+        EXPECT_EQ(keys, QList<int>{'a'});
+
+        // Dialogs belong to the viewer's window until the host gives one of its own.
+        EXPECT_EQ(viewer->AppWnd(), static_cast<qint64>(window->winId()));
+        QWidget host;
+        const auto hostId = static_cast<qint64>(host.winId());
+        viewer->setProperty("AppWnd", hostId);
+        EXPECT_EQ(viewer->AppWnd(), hostId);
+        viewer->SetAppWnd(-1);
+        EXPECT_EQ(viewer->AppWnd(), static_cast<qint64>(window->winId()));
+
+        viewer->setProperty("BgColor", 0x0000FF);
+        EXPECT_EQ(viewer->BgColor(), 0x0000FF);
+        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 0, 0));
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(Host, APlainCallPrintsAReportFileThroughThePrintDialog) {
