@@ -1,10 +1,13 @@
 #include "viewer/ReportView.h"
 
 #include "TestSupport.h"
+#include "document/xml/FileContent.h"
 #include "pages/MergePages.h"
 #include "pages/PacketReports.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintJobsFixture.h"
+#include "printing/SendCommands.h"
+#include "providers/ReportSet.h"
 #include "viewer/ViewPad.h"
 
 #include <QComboBox>
@@ -15,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -283,4 +287,28 @@ TEST_F(Viewer, ThePrintCommandPrintsTheShownReportsAsTheDialogChooses) {
     EXPECT_EQ(current, 2);
     ASSERT_EQ(backend.docs.size(), 1);
     EXPECT_EQ(backend.docs[0].pages.size(), 1);
+}
+
+TEST_F(Viewer, TheSendMenuSavesTheShownReportsWithNumbersAsTheMenuSays) {
+    Show({2, 3}, true);
+    QStringList captions;
+    for (QAction* item : view.SendMenu()->actions()) {
+        captions << item->text();
+    }
+    EXPECT_EQ(captions, (QStringList{"邮件收件人(&M)...", "", "保存为文件(&F)...", ""}));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sent.rpp"));
+    SetSaveFileChooser(
+        [&file](QWidget*, const QString&, const QString&, const QString&) { return file; });
+    // Nothing to send until the reports are given.
+    view.SendMenu()->actions().value(2)->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+    view.SetReportsToSend({{docs.Items(0), docs.Items(1)}, false, {}});
+    view.Menu()->actions().value(2)->trigger(); // numbers each report from 1
+    view.SendMenu()->actions().value(2)->trigger();
+    SetSaveFileChooser({});
+    TRptDocs saved;
+    ASSERT_TRUE(LoadReportSetFileContent(saved, ReadFileContent(file)));
+    EXPECT_EQ(saved.Count(), 2);
+    EXPECT_FALSE(saved.CoPages());
 }
