@@ -12,11 +12,13 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -123,6 +125,10 @@ TBVReportView::TBVReportView(QWidget* parent)
         ShowCurrentPage();
     });
     pad_->installEventFilter(this);
+    if (QScreen* display = QGuiApplication::primaryScreen()) {
+        connect(display, &QScreen::logicalDotsPerInchChanged, this, &TBVReportView::DisplayChanged);
+        connect(display, &QScreen::geometryChanged, this, &TBVReportView::DisplayChanged);
+    }
     setFocusPolicy(Qt::StrongFocus);
     reports_->hide();
 }
@@ -367,6 +373,14 @@ void TBVReportView::SetRunOnNumbers(bool on) {
     position_.Select(report, page);
     runOnItem_->setChecked(on);
     UpdateStatus();
+    pad_->update();
+}
+
+void TBVReportView::DisplayChanged() {
+    for (TRptEMFMaker* maker : makers_) {
+        maker->Pages().ForgetRenderings();
+    }
+    Layout();
     pad_->update();
 }
 

@@ -91,6 +91,8 @@ public:
     QMenu* Menu() const { return zoomMenu_; }
     QMenu* SendMenu() const { return sendMenu_; }
     QWidget* Toolbar() const { return toolbar_; }
+    // The display's resolution or size changed: every page is drawn anew, laid out again.
+    void DisplayChanged();
     // Makes a page current where it stands, as a click on it does.
     void SelectPage(int report, int page);
 

@@ -11,6 +11,7 @@
 #include "viewer/ViewPad.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -311,4 +312,15 @@ TEST_F(Viewer, TheSendMenuSavesTheShownReportsWithNumbersAsTheMenuSays) {
     ASSERT_TRUE(LoadReportSetFileContent(saved, ReadFileContent(file)));
     EXPECT_EQ(saved.Count(), 2);
     EXPECT_FALSE(saved.CoPages());
+}
+
+TEST_F(Viewer, AChangedDisplayDrawsEveryPageAnew) {
+    Show({2});
+    view.grab();
+    ASSERT_GT(RenderedPages(), 0);
+    emit QGuiApplication::primaryScreen()->logicalDotsPerInchChanged(120);
+    EXPECT_EQ(RenderedPages(), 0);
+    EXPECT_EQ(view.PageStatus(), QStringLiteral("1/2"));
+    view.grab();
+    EXPECT_GT(RenderedPages(), 0);
 }
