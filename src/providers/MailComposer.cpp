@@ -14,9 +14,6 @@ namespace vevezo {
 
 namespace {
 
-// How long the composer program may take to hand the message on.
-constexpr int kComposerWait = 60 * 1000;
-
 MailComposer* installed = nullptr;
 
 // Attachments handed to a mail program, removed when the process ends.
@@ -54,22 +51,28 @@ QString AttachmentName() {
 
 } // namespace
 
-XdgMailComposer::XdgMailComposer(QString program) : program_(std::move(program)) {}
+XdgMailComposer::XdgMailComposer(QString program, int waitMs)
+    : program_(std::move(program)), waitMs_(waitMs) {}
 
 bool XdgMailComposer::Compose(const QString& subject, const QString& attachment) {
     QStringList arguments{QStringLiteral("--attach"), attachment};
     if (!subject.isEmpty()) {
         arguments << QStringLiteral("--subject") << subject;
     }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program_, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(kComposerWait)) {
-        process.kill();
-        process.waitForFinished();
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program_, arguments);
+    if (!process->waitForStarted()) {
         return false;
     }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!process->waitForFinished(waitMs_)) {
+        // Still composing: the program goes on by itself (a QProcess destroyed would end it),
+        // and its object is let go when it ends.
+        QProcess* composing = process.release();
+        QObject::connect(composing, &QProcess::finished, composing, &QObject::deleteLater);
+        return true;
+    }
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
 MailComposer& SystemMailComposer() {

@@ -14,14 +14,17 @@ public:
     virtual bool Compose(const QString& subject, const QString& attachment) = 0;
 };
 
-// The desktop's composer through xdg-email (or another program taking its arguments).
+// The desktop's composer through xdg-email (or another program taking its arguments). The
+// program's answer is awaited for `waitMs`; one still running then is composing, and is let go on
+// its own.
 class XdgMailComposer : public MailComposer {
 public:
-    explicit XdgMailComposer(QString program = QStringLiteral("xdg-email"));
+    explicit XdgMailComposer(QString program = QStringLiteral("xdg-email"), int waitMs = 60000);
     bool Compose(const QString& subject, const QString& attachment) override;
 
 private:
     QString program_;
+    int waitMs_;
 };
 
 // The composer mail goes to: the desktop's unless another is put in its place (none restores

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vevezo;
@@ -67,6 +68,14 @@ TEST_F(Mail, TheMailProgramGetsThePageAttachedAndTheFileStaysForIt) {
     EXPECT_EQ(Read(dir.filePath("sent.htm")), EncodeText(kPage));
     // The mail program may read it after it has returned.
     EXPECT_TRUE(QFile::exists(attachment));
+}
+
+TEST_F(Mail, AProgramStillComposingKeepsTheAttachment) {
+    XdgMailComposer composer(Program(QStringLiteral("composing"), "sleep 1\n"), 50);
+    EXPECT_TRUE(SendHtmlMail(kPage, {}, composer));
+    EXPECT_EQ(Attachments().size(), 1);
+    // Let the program end, and its object go.
+    QTest::qWait(1500);
 }
 
 TEST_F(Mail, WithoutAMailProgramNothingIsLeftBehind) {
