@@ -11,6 +11,7 @@
 #include "viewer/ViewPad.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <vevezo/ReportView.h>
 
@@ -26,7 +27,7 @@ enum SendTo : int { sendtoPrinter = 2, sendtoEmail = 3, sendtoFile = 4 };
 class ReportViewControl : public IBVReportView {
 public:
     explicit ReportViewControl(QWidget* parent)
-        : view_(new TBVReportView(parent)), owned_(parent ? nullptr : view_) {
+        : view_(new TBVReportView(parent)), owned_(parent ? nullptr : view_.data()) {
         StartLibrary();
         connect(view_, &TBVReportView::OnDblClick, this, &IBVReportView::OnDblClick);
         view_->installEventFilter(this);
@@ -37,10 +38,13 @@ public:
     }
     ~ReportViewControl() override {
         emit OnDestroy();
-        view_->removeEventFilter(this);
-        view_->Pad()->removeEventFilter(this);
-        // The window shows the set's pages: it goes first.
-        Reset();
+        // A host's parent window may have taken the viewer with it already.
+        if (view_) {
+            view_->removeEventFilter(this);
+            view_->Pad()->removeEventFilter(this);
+            // The window shows the set's pages: it goes first.
+            Reset();
+        }
     }
 
     QWidget* Window() const override { return view_; }
@@ -253,7 +257,7 @@ private:
         return true;
     }
 
-    TBVReportView* view_;
+    QPointer<TBVReportView> view_;
     std::unique_ptr<TBVReportView> owned_;
     std::unique_ptr<ReportSet> set_;
     TMergePages sheets_; // of the set's pages, when a report tiles them

@@ -192,7 +192,8 @@ PrintOptions TRptPrintForm::Options() const {
     }
     options.copies = copies_->value();
     options.collate = collate_->isChecked();
-    options.runOn = runOn_->isVisible() ? runOn_->isChecked() : (makers_ && makers_->RunOn());
+    // The run-on box keeps the makers' numbering in step with it.
+    options.runOn = makers_ && makers_->RunOn();
     return options;
 }
 

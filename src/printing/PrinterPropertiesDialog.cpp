@@ -33,12 +33,12 @@ QString PaperCaption(const DriverPaper& paper) {
 } // namespace
 
 PrinterPropertiesDialog::PrinterPropertiesDialog(TPrinterSettings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings), papers_(new QComboBox(this)),
-      portrait_(new QRadioButton(Text(msg::PortraitItem), this)),
+    : QDialog(parent), settings_(settings), driverPapers_(settings.Backend().Papers()),
+      papers_(new QComboBox(this)), portrait_(new QRadioButton(Text(msg::PortraitItem), this)),
       landscape_(new QRadioButton(Text(msg::LandscapeItem), this)) {
     setWindowTitle(settings.GetPrinterInfo(0) + u' ' + Text(msg::PropertiesCaption));
-    for (const DriverPaper& paper : settings.Backend().Papers()) {
-        papers_->addItem(PaperCaption(paper), QVariant::fromValue(paper.code));
+    for (const DriverPaper& paper : driverPapers_) {
+        papers_->addItem(PaperCaption(paper));
         if (paper.code == settings.PaperCode()) {
             papers_->setCurrentIndex(papers_->count() - 1);
         }
@@ -63,8 +63,7 @@ bool PrinterPropertiesDialog::Apply() {
         return false;
     }
     if (papers_->currentIndex() >= 0) {
-        const std::vector<DriverPaper> papers = settings_.Backend().Papers();
-        const DriverPaper& paper = papers.at(static_cast<size_t>(papers_->currentIndex()));
+        const DriverPaper& paper = driverPapers_.at(static_cast<size_t>(papers_->currentIndex()));
         mode->paperSize = paper.code;
         mode->paperWidth = paper.width;
         mode->paperLength = paper.length;

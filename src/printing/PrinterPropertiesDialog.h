@@ -1,6 +1,9 @@
 #pragma once
 
+#include "printing/PrintBackend.h"
+
 #include <QDialog>
+#include <vector>
 
 class QComboBox;
 class QRadioButton;
@@ -26,6 +29,7 @@ public:
 
 private:
     TPrinterSettings& settings_;
+    std::vector<DriverPaper> driverPapers_; // as the list shows them
     QComboBox* papers_;
     QRadioButton* portrait_;
     QRadioButton* landscape_;

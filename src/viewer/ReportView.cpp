@@ -171,16 +171,23 @@ void TBVReportView::BuildToolbar() {
 void TBVReportView::SetToolbarShown(bool shown) {
     toolbar_->setVisible(shown);
     toolbar_->setEnabled(shown);
-    printItem_->setVisible(!shown && !sendable_.providers.isEmpty());
-    pageSetupItem_->setVisible(printItem_->isVisible());
+    ShowPrintItems();
+}
+
+void TBVReportView::ShowPrintItems() {
+    // Without the toolbar the menu prints, when there is something to print; page setup goes
+    // with it.
+    const bool shown = !toolbar_->isVisibleTo(this) && !sendable_.providers.isEmpty();
+    printItem_->setVisible(shown);
+    pageSetupItem_->setVisible(shown);
 }
 
 void TBVReportView::BuildZoomMenu() {
     printItem_ = zoomMenu_->addAction(QString::fromUtf8(msg::PrintItem));
-    printItem_->setVisible(false);
     connect(printItem_, &QAction::triggered, this, &TBVReportView::PrintReports);
     pageSetupItem_ = zoomMenu_->addAction(QString::fromUtf8(msg::PageSetupItem));
     connect(pageSetupItem_, &QAction::triggered, this, &TBVReportView::PageSetup);
+    ShowPrintItems();
     runOnItem_ = zoomMenu_->addAction(QString::fromUtf8(msg::RunOnNumbersItem));
     runOnItem_->setCheckable(true);
     runOnItem_->setVisible(false);
@@ -314,7 +321,7 @@ int TBVReportView::CurrentSheet() const {
 
 void TBVReportView::SetReportsToSend(const SentReports& reports) {
     sendable_ = reports;
-    SetToolbarShown(toolbar_->isVisibleTo(this));
+    ShowPrintItems();
 }
 
 std::optional<SentReports> TBVReportView::Sendable() const {

@@ -114,6 +114,7 @@ private:
     void AskForPage();
     void BuildZoomMenu();
     void BuildToolbar();
+    void ShowPrintItems();
     // The reports to send, with numbers running on as the menu says; none without pages.
     std::optional<SentReports> Sendable() const;
 

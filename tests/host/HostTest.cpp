@@ -42,6 +42,13 @@ struct Host : ::testing::Test {
     QTemporaryDir dir;
 
     QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Writes a file of the test's own and answers its path.
+    QString Write(const char* name, const QByteArray& bytes) const {
+        QFile file(File(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
 
     // The example database, made from its script as make demo makes it.
     QString ExampleDatabase() const {
@@ -393,10 +400,7 @@ TEST_F(Host, APlainCallShowsAReportFileInTheViewerWindow) {
     EXPECT_EQ(BVOpenReportFile(nullptr, nullptr, File("none.rpp").toLocal8Bit().constData(), 0), 1);
     EXPECT_EQ(missing.text,
               QStringLiteral("文件错误 - ") + File("none.rpp") + QStringLiteral("。"));
-    QFile junk(File("junk.rpp"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("<Junk/>");
-    junk.close();
+    Write("junk.rpp", "<Junk/>");
     WindowCloser refused;
     refused.CloseWhenShown(QStringLiteral("晨岚报表浏览器"));
     EXPECT_EQ(BVOpenReportFile(nullptr, nullptr, File("junk.rpp").toLocal8Bit().constData(), 0), 1);
@@ -463,12 +467,9 @@ TEST_F(Host, TheViewerControlOpensFilesAndContentAndTellsWhatItCannotOpen) {
 
 TEST_F(Host, TheViewerControlSendsItsReportsOnAsPrintAsks) {
     // The desktop's mail program is a script that keeps the page it is handed.
-    const QString mailer = File("xdg-email");
-    QFile script(mailer);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\ncp \"$2\" \"" + QFile::encodeName(File("mailed.htm")) + "\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(Write("xdg-email", "#!/bin/sh\ncp \"$2\" \"" +
+                                                 QFile::encodeName(File("mailed.htm")) + "\"\n"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
 
@@ -601,10 +602,7 @@ TEST_F(Host, APlainCallPrintsAReportFileThroughThePrintDialog) {
     EXPECT_FALSE(QFile::exists(File("sales.pdf")));
 
     // A file that is no report set is told, and nothing is printed.
-    QFile junk(File("junk.rpp"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("<Junk/>");
-    junk.close();
+    Write("junk.rpp", "<Junk/>");
     WindowCloser refused;
     refused.CloseWhenShown(QStringLiteral("打印"));
     EXPECT_EQ(BVPrintReportFile(nullptr, nullptr, QFile::encodeName(File("junk.rpp")), 0), 0);
