@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <climits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vevezo.h>
 #include <vevezo/Objects.h>
 #include <vevezo/ReportSet.h>
@@ -491,8 +493,12 @@ TEST_F(Host, TheViewerControlSendsItsReportsOnAsPrintAsks) {
 
     // 1 (a preview), other numbers, strings and other kinds do nothing; no options, or 2,
     // opens the print dialog.
+    // Only 16- and 32-bit numbers choose; 64-bit numbers and decimals are other kinds.
     for (const QVariant& nothing :
-         {QVariant(1), QVariant(7), QVariant(QStringLiteral("工具")), QVariant(true)}) {
+         {QVariant(1), QVariant(7), QVariant(0), QVariant(-1), QVariant(INT_MAX),
+          QVariant(static_cast<short>(-32768)), QVariant::fromValue(qint64(2)),
+          QVariant::fromValue(std::numeric_limits<qint64>::min()), QVariant(2.0), QVariant(4.5),
+          QVariant(QStringLiteral("工具")), QVariant(QString()), QVariant(true)}) {
         EXPECT_TRUE(viewer->Print(nothing));
     }
     for (const QVariant& dialog : {QVariant(), QVariant(2)}) {
@@ -542,6 +548,10 @@ TEST_F(Host, TheViewerControlTellsItsWindowsEvents) {
         viewer->setProperty("AppWnd", hostId);
         EXPECT_EQ(viewer->AppWnd(), hostId);
         viewer->SetAppWnd(-1);
+        EXPECT_EQ(viewer->AppWnd(), static_cast<qint64>(window->winId()));
+        // An id that names no window of the process goes back to the viewer's own.
+        viewer->SetAppWnd(hostId);
+        viewer->SetAppWnd(INT_MAX);
         EXPECT_EQ(viewer->AppWnd(), static_cast<qint64>(window->winId()));
 
         viewer->setProperty("BgColor", 0x0000FF);

@@ -95,9 +95,11 @@ TEST_F(Sending, ASetIsSavedInTheFormItsExtensionNames) {
         {"set.rpp", "<BVReports"},
         {"set.htm", "<!DOCTYPE HTML"},
         {"set.txt", "<!DOCTYPE HTML"},
+        {"月 报 set.zrp", QByteArray("\x78\xDA", 2)},
+        {"no extension", "<!DOCTYPE HTML"},
     };
     for (const auto& c : cases) {
-        chosen = dir.filePath(QString::fromLatin1(c.name));
+        chosen = dir.filePath(QString::fromUtf8(c.name));
         SaveReportSetAs(nullptr, Sent());
         const QByteArray saved = ReadFileContent(chosen);
         EXPECT_TRUE(saved.startsWith(c.start)) << c.name;

@@ -68,6 +68,10 @@ TEST_F(Mail, TheMailProgramGetsThePageAttachedAndTheFileStaysForIt) {
     EXPECT_EQ(Read(dir.filePath("sent.htm")), EncodeText(kPage));
     // The mail program may read it after it has returned.
     EXPECT_TRUE(QFile::exists(attachment));
+
+    // Without a subject, none is given.
+    ASSERT_TRUE(SendHtmlMail(kPage, {}, composer));
+    EXPECT_EQ(QString::fromUtf8(Read(dir.filePath("args"))).split(u'\n').size(), 3);
 }
 
 TEST_F(Mail, AProgramStillComposingKeepsTheAttachment) {
