@@ -1,9 +1,9 @@
 // The data layer at scale: a 10-column SQLite table of N rows is loaded into a record set,
 // written as a data packet, read back into a record set and summed. Each size runs in its own
 // process so that its peak memory is its own. Costs must grow linearly with the rows.
-#include "data/Connection.h"
-#include "data/DataPacket.h"
-#include "data/SumListsProducer.h"
+#include "data/packets/DataPacket.h"
+#include "data/records/Connection.h"
+#include "data/sources/SumListsProducer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

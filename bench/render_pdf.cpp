@@ -1,7 +1,7 @@
 // Rendering at scale: a report of N records (one page per record, ten bound text elements each)
 // is rendered to PDF. Each size runs in its own process so that its peak memory is its own; the
 // cost must grow linearly with the pages.
-#include "data/RptDSOs.h"
+#include "data/sources/RptDSOs.h"
 #include "pages/PageOutput.h"
 #include "providers/RptDocs.h"
 

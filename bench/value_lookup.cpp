@@ -1,7 +1,7 @@
 // The value lookup of the data sources at scale: one lookup must cost the same whatever the
 // number of records, for sequential and random rows, over packets and record sets.
-#include "data/DataPacket.h"
-#include "data/RptDSOs.h"
+#include "data/packets/DataPacket.h"
+#include "data/sources/RptDSOs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,7 +32,7 @@ void AddSource(vevezo::TRptDSOs& sources, const vevezo::RecordsetPtr& records, b
     vevezo::TRptDSO* source = sources.Add();
     if (packet) {
         source->SetSource(vevezo::TransAdoToXml(records, QStringLiteral("<Orders><Id/><Name/>"
-                                                                       "<Amount/></Orders>")));
+                                                                        "<Amount/></Orders>")));
         source->SetDataType(vevezo::rptDSxmldb);
         source->Open();
     } else {

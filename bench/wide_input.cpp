@@ -1,7 +1,7 @@
 // Wide input at scale: a packet of many columns is read and written, and a filter of many
 // clauses is parsed and applied, in time that grows with the input and not with its square.
-#include "data/DataPacket.h"
-#include "data/Recordset.h"
+#include "data/packets/DataPacket.h"
+#include "data/records/Recordset.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // fields never crash; records made from a packet write a packet that converts to the same text
 // again.
 #include "common/Error.h"
-#include "data/DataPacket.h"
-#include "data/FieldDescription.h"
-#include "document/xml/TextCodec.h"
+#include "data/packets/DataPacket.h"
+#include "data/packets/FieldDescription.h"
+#include "xml/TextCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

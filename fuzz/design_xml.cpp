@@ -2,8 +2,8 @@
 // accepts writes a text that reads back to the very same writing.
 #include "common/Error.h"
 #include "document/RptDesigner.h"
-#include "document/xml/TextCodec.h"
 #include "library/LibraryStart.h"
+#include "xml/TextCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

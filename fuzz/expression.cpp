@@ -1,7 +1,7 @@
 // Arbitrary text as an expression, in every mode: evaluation never crashes, hangs or raises,
 // text-only mode always answers text, and a number it answers is finite.
-#include "script/expr/ArithmeticParser.h"
-#include "script/expr/ExpressionEvaluator.h"
+#include "expr/ArithmeticParser.h"
+#include "expr/ExpressionEvaluator.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // a date, a boolean and a string never crashes or hangs; a bad format ends in an error.
 #include "common/Error.h"
 #include "common/VariantType.h"
-#include "data/FormatValue.h"
+#include "data/format/FormatValue.h"
 
 #include <QDateTime>
 #include <cstdint>

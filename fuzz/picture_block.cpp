@@ -1,6 +1,6 @@
 // Arbitrary bytes as a picture block and as a keep stream: reading never crashes, and a picture
 // that reads writes back to bytes that read as the same picture.
-#include "document/xml/PictureBlock.h"
+#include "xml/PictureBlock.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Arbitrary bytes as a report set, as text and as compressed bytes, loaded into providers: never
 // a crash, a hang or unbounded memory; a set that loads writes a report set that loads again.
 #include "common/Error.h"
-#include "document/xml/TextCodec.h"
-#include "providers/ReportSet.h"
+#include "providers/ReportSetFiles.h"
+#include "xml/TextCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

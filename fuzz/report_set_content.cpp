@@ -1,10 +1,10 @@
 // Arbitrary bytes as the content of a report-set file: finding the report-set XML in them, reading
 // them as content text or as a compressed stream and looking into them as an HTML page never
 // crash, hang or inflate without bound; text packed in any form unpacks to the same text.
-#include "document/xml/ContentText.h"
-#include "document/xml/HtmlPage.h"
-#include "document/xml/ReportSetContent.h"
-#include "document/xml/TextCodec.h"
+#include "xml/ContentText.h"
+#include "xml/HtmlPage.h"
+#include "xml/ReportSetContent.h"
+#include "xml/TextCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Arbitrary text as a shaping command: parsing either succeeds or raises an error; running a
 // parsed command over hand-made (database-less) records never crashes.
 #include "common/Error.h"
-#include "data/Shaper.h"
+#include "data/records/Shaper.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // Arbitrary bytes opened as a report set whose pages are planned and drawn: tables flowing over
 // their records (planned in pages, bands and closing pages, then each page drawn with merged
 // cells, spans and growing rows) never crash or hang, and every page draws.
+#include "canvas/Canvas.h"
 #include "library/ProcessApplication.h"
 #include "pages/RptEMFMaker.h"
-#include "pages/canvas/Canvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // path (or expression), the rest the source text, opened as XML or as a data packet. Looking up
 // values of every kind never crashes or hangs.
 #include "common/Error.h"
-#include "data/RptDSOs.h"
+#include "data/sources/RptDSOs.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // The frame attributes that text and table entries share.
 #include "document/FrameXml.h"
 
+#include "canvas/CanvasTypes.h"
 #include "common/Numbers.h"
 #include "common/Units.h"
 #include "document/RptElement.h"
-#include "pages/canvas/CanvasTypes.h"
 
 namespace vevezo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Color.h"
-#include "document/xml/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace vevezo {
 

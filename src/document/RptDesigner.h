@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/ValueBinding.h"
+#include "canvas/RptFont.h"
+#include "data/sources/ValueBinding.h"
 #include "document/ComponentNames.h"
 #include "document/RptElement.h"
 #include "document/RptInterfaces.h"
 #include "document/SizeMargins.h"
-#include "pages/canvas/RptFont.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/PageData.h"
-#include "document/xml/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/SourceInterfaces.h"
+#include "data/sources/SourceInterfaces.h"
 
 #include <QString>
 #include <vevezo/RptProviders.h>

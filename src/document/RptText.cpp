@@ -2,7 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Units.h"
-#include "data/XmlCons.h"
+#include "data/format/XmlCons.h"
 #include "document/FrameXml.h"
 #include "document/RptDesigner.h"
 

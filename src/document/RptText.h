@@ -1,12 +1,12 @@
 #pragma once
 
+#include "canvas/CanvasTypes.h"
+#include "canvas/RptFont.h"
 #include "common/Color.h"
-#include "data/ValueBinding.h"
+#include "data/sources/ValueBinding.h"
 #include "document/ElementVerb.h"
 #include "document/RptElement.h"
 #include "document/ScriptedDraw.h"
-#include "pages/canvas/CanvasTypes.h"
-#include "pages/canvas/RptFont.h"
 
 #include <QList>
 

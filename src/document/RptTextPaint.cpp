@@ -1,12 +1,12 @@
 // How a text element paints itself on the design surface and draws itself onto pages.
+#include "canvas/Canvas.h"
+#include "canvas/ElementFrame.h"
+#include "canvas/ElementText.h"
 #include "common/Numbers.h"
 #include "common/VariantType.h"
-#include "data/ValueText.h"
+#include "data/format/ValueText.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "pages/canvas/Canvas.h"
-#include "pages/canvas/ElementFrame.h"
-#include "pages/canvas/ElementText.h"
 
 namespace vevezo {
 

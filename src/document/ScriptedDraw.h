@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ValueBinding.h"
-#include "pages/canvas/PixelRect.h"
+#include "canvas/PixelRect.h"
+#include "data/sources/ValueBinding.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "elements/EnhancedMetafileRecords.h"
 
-#include "document/xml/LittleEndian.h"
 #include "elements/MetafileBitmap.h"
+#include "xml/LittleEndian.h"
 
 #include <array>
 

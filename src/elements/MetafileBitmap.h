@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/xml/LittleEndian.h"
+#include "xml/LittleEndian.h"
 
 #include <optional>
 

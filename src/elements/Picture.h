@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/xml/PictureBlock.h"
 #include "elements/PictureCache.h"
+#include "xml/PictureBlock.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,10 +1,10 @@
 #include "elements/PictureCodec.h"
 
 #include "common/VariantType.h"
-#include "data/ValueText.h"
-#include "document/xml/ByteReader.h"
-#include "document/xml/HexText.h"
+#include "data/format/ValueText.h"
 #include "elements/PictureDecoders.h"
+#include "xml/ByteReader.h"
+#include "xml/HexText.h"
 
 namespace vevezo {
 

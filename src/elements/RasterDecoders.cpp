@@ -1,8 +1,8 @@
 // Bitmaps, icons, PNG and GIF files through Qt's readers, after their headers have been checked
 // against the bytes and the pixel limit.
-#include "document/xml/ByteReader.h"
 #include "elements/Picture.h"
 #include "elements/PictureDecoders.h"
+#include "xml/ByteReader.h"
 
 #include <QBuffer>
 #include <QImageReader>

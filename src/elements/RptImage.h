@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/ValueBinding.h"
+#include "canvas/PixelRect.h"
+#include "data/sources/ValueBinding.h"
 #include "document/ElementVerb.h"
 #include "document/RptElement.h"
 #include "elements/Picture.h"
-#include "pages/canvas/PixelRect.h"
 
 #include <QList>
 #include <functional>

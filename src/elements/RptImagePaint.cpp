@@ -1,12 +1,12 @@
 // How a picture element shows its picture on the design surface and draws it onto pages.
+#include "canvas/Canvas.h"
+#include "canvas/CanvasTypes.h"
+#include "canvas/ElementText.h"
 #include "common/Numbers.h"
 #include "common/VariantType.h"
 #include "document/RptDesigner.h"
 #include "elements/PictureCodec.h"
 #include "elements/RptImage.h"
-#include "pages/canvas/Canvas.h"
-#include "pages/canvas/CanvasTypes.h"
-#include "pages/canvas/ElementText.h"
 
 namespace vevezo {
 

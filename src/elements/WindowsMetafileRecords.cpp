@@ -1,7 +1,7 @@
 #include "elements/WindowsMetafileRecords.h"
 
-#include "document/xml/LittleEndian.h"
 #include "elements/MetafileBitmap.h"
+#include "xml/LittleEndian.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "data/RptDSOs.h"
+#include "data/sources/RptDSOs.h"
 #include "document/RptDesigner.h"
 #include "library/LibraryStart.h"
 #include "providers/RptDocs.h"

@@ -3,7 +3,7 @@
 #include "library/ProcessApplication.h"
 #include "printing/PrintReports.h"
 #include "printing/SystemPrinters.h"
-#include "providers/ReportSet.h"
+#include "providers/ReportSetFiles.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

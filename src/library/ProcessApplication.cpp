@@ -1,8 +1,8 @@
 #include "library/ProcessApplication.h"
 
 #include "common/LocalFileNames.h"
-#include "document/xml/FileNames.h"
 #include "library/LibraryStart.h"
+#include "xml/FileNames.h"
 
 #include <QApplication>
 #include <mutex>

@@ -1,12 +1,6 @@
-#include "providers/ReportSet.h"
-
 #include "common/Messages.h"
 #include "common/Units.h"
 #include "document/RptDesigner.h"
-#include "document/xml/ContentText.h"
-#include "document/xml/FileContent.h"
-#include "document/xml/HtmlPage.h"
-#include "document/xml/TextCodec.h"
 #include "library/Guarded.h"
 #include "library/LibraryStart.h"
 #include "library/SourceBinding.h"
@@ -14,6 +8,11 @@
 #include "pages/PageOutput.h"
 #include "printing/PrintJob.h"
 #include "printing/SystemPrinters.h"
+#include "providers/ReportSetFiles.h"
+#include "xml/ContentText.h"
+#include "xml/FileContent.h"
+#include "xml/HtmlPage.h"
+#include "xml/TextCodec.h"
 
 #include <QFileInfo>
 #include <algorithm>

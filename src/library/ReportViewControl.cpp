@@ -2,13 +2,13 @@
 #include "common/Color.h"
 #include "common/Error.h"
 #include "common/Messages.h"
-#include "document/xml/FileContent.h"
-#include "document/xml/TextCodec.h"
 #include "library/LibraryStart.h"
 #include "library/ViewerWindow.h"
 #include "pages/MergePages.h"
-#include "viewer/ReportView.h"
+#include "viewer/BVReportView.h"
 #include "viewer/ViewPad.h"
+#include "xml/FileContent.h"
+#include "xml/TextCodec.h"
 
 #include <QKeyEvent>
 #include <QPointer>

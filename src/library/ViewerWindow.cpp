@@ -3,8 +3,8 @@
 #include "common/Messages.h"
 #include "pages/MergePages.h"
 #include "pages/RptEMFMakers.h"
-#include "providers/ReportSet.h"
-#include "viewer/ReportView.h"
+#include "providers/ReportSetFiles.h"
+#include "viewer/BVReportView.h"
 
 #include <QApplication>
 #include <QEventLoop>

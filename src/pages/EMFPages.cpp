@@ -3,7 +3,7 @@
 #include "common/Color.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
-#include "data/RptDSOs.h"
+#include "data/sources/RptDSOs.h"
 #include "document/RptDesigner.h"
 #include "pages/RptEMFMaker.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "canvas/MetafilePage.h"
 #include "document/PageData.h"
 #include "document/RptInterfaces.h"
-#include "pages/canvas/MetafilePage.h"
 
 #include <memory>
 #include <vector>

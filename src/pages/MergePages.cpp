@@ -2,9 +2,9 @@
 // they are drawn on a device or into a rectangle.
 #include "pages/MergePages.h"
 
+#include "canvas/Canvas.h"
 #include "common/Numbers.h"
 #include "pages/RptEMFMakers.h"
-#include "pages/canvas/Canvas.h"
 
 #include <algorithm>
 

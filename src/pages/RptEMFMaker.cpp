@@ -1,8 +1,8 @@
 #include "pages/RptEMFMaker.h"
 
+#include "canvas/Canvas.h"
 #include "common/Units.h"
-#include "data/RptDSOs.h"
-#include "pages/canvas/Canvas.h"
+#include "data/sources/RptDSOs.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,6 +3,7 @@
 // printer before its pages.
 #include "printing/PrintJob.h"
 
+#include "canvas/Canvas.h"
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
@@ -10,7 +11,6 @@
 #include "pages/MergePages.h"
 #include "pages/PageRanges.h"
 #include "pages/RptEMFMakers.h"
-#include "pages/canvas/Canvas.h"
 #include "printing/PaperCodes.h"
 #include "printing/PrinterSettings.h"
 

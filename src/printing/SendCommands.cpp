@@ -2,9 +2,9 @@
 
 #include "common/Error.h"
 #include "common/Messages.h"
-#include "document/xml/FileContent.h"
 #include "providers/MailComposer.h"
-#include "providers/ReportSet.h"
+#include "providers/ReportSetFiles.h"
+#include "xml/FileContent.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "providers/MailComposer.h"
 
 #include "common/Error.h"
-#include "document/xml/FileContent.h"
+#include "xml/FileContent.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "common/Messages.h"
-#include "data/XmlData.h"
-#include "document/xml/ContentText.h"
-#include "document/xml/FileContent.h"
-#include "document/xml/FileNames.h"
-#include "document/xml/HtmlPage.h"
-#include "document/xml/ReportSetContent.h"
-#include "document/xml/TextCodec.h"
-#include "providers/ReportSet.h"
+#include "data/sources/XmlData.h"
+#include "providers/ReportSetFiles.h"
+#include "xml/ContentText.h"
+#include "xml/FileContent.h"
+#include "xml/FileNames.h"
+#include "xml/HtmlPage.h"
+#include "xml/ReportSetContent.h"
+#include "xml/TextCodec.h"
 
 namespace vevezo {
 

@@ -1,8 +1,8 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
-#include "document/xml/ReportSetConstants.h"
-#include "providers/ReportSet.h"
+#include "providers/ReportSetFiles.h"
+#include "xml/ReportSetConstants.h"
 
 #include <cstring>
 #include <vevezo/Automation.h>

@@ -1,7 +1,7 @@
 #include "common/Numbers.h"
-#include "data/DataPacket.h"
-#include "data/SystemSource.h"
-#include "providers/ReportSet.h"
+#include "data/packets/DataPacket.h"
+#include "data/sources/SystemSource.h"
+#include "providers/ReportSetFiles.h"
 
 namespace vevezo {
 

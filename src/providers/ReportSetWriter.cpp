@@ -1,5 +1,5 @@
-#include "document/xml/ReportSetConstants.h"
-#include "providers/ReportSet.h"
+#include "providers/ReportSetFiles.h"
+#include "xml/ReportSetConstants.h"
 
 namespace vevezo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RptDSOs.h"
+#include "data/sources/RptDSOs.h"
 #include "document/RptInterfaces.h"
 
 #include <QObject>

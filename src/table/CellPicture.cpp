@@ -1,9 +1,9 @@
 #include "table/CellPicture.h"
 
+#include "canvas/Canvas.h"
+#include "canvas/CanvasTypes.h"
 #include "common/Numbers.h"
 #include "elements/PictureCodec.h"
-#include "pages/canvas/Canvas.h"
-#include "pages/canvas/CanvasTypes.h"
 #include "table/TableRows.h"
 
 namespace vevezo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/canvas/PixelRect.h"
+#include "canvas/PixelRect.h"
 
 #include <QRect>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "table/RowGroups.h"
 
-#include "data/FieldPath.h"
+#include "data/sources/FieldPath.h"
 #include "table/RptTable.h"
 
 #include <algorithm>

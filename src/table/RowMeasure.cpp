@@ -1,9 +1,9 @@
 #include "table/RowMeasure.h"
 
+#include "canvas/Canvas.h"
+#include "canvas/ElementText.h"
 #include "common/Units.h"
-#include "data/ValueText.h"
-#include "pages/canvas/Canvas.h"
-#include "pages/canvas/ElementText.h"
+#include "data/format/ValueText.h"
 #include "table/RptTable.h"
 #include "table/TableCellText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ValueBinding.h"
+#include "data/sources/ValueBinding.h"
 #include "table/RowGroups.h"
 
 #include <vector>

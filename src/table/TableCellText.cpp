@@ -1,7 +1,7 @@
 #include "table/TableCellText.h"
 
 #include "common/VariantType.h"
-#include "data/ValueText.h"
+#include "data/format/ValueText.h"
 #include "document/RptDesigner.h"
 #include "table/RptTable.h"
 

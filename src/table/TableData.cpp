@@ -2,8 +2,8 @@
 
 #include "common/Error.h"
 #include "common/Units.h"
-#include "data/AdoTypes.h"
-#include "data/PacketIndex.h"
+#include "data/packets/PacketIndex.h"
+#include "data/records/AdoTypes.h"
 
 namespace vevezo {
 

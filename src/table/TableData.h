@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Recordset.h"
-#include "data/XmlData.h"
+#include "data/records/Recordset.h"
+#include "data/sources/XmlData.h"
 
 #include <QString>
 #include <QVariant>

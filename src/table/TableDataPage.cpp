@@ -2,7 +2,7 @@
 // records (flat, or in bands with their nested records and sub-totals) from the top of the
 // table down, then the totals and footers the page was planned with, and the frame around all.
 #include "common/Units.h"
-#include "data/ValueText.h"
+#include "data/format/ValueText.h"
 #include "table/RptTable.h"
 #include "table/TableCellText.h"
 #include "table/TableDrawing.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvas/PixelRect.h"
 #include "document/PageData.h"
-#include "pages/canvas/PixelRect.h"
 #include "table/RowGroups.h"
 
 #include <QHash>

@@ -1,14 +1,14 @@
 // How a table draws itself onto a page: all its rows at their design places, or one page of
 // the rows of a main table split by its height.
+#include "canvas/Canvas.h"
+#include "canvas/ElementFrame.h"
+#include "canvas/ElementText.h"
 #include "common/Numbers.h"
 #include "common/Units.h"
 #include "common/VariantType.h"
-#include "data/ValueText.h"
+#include "data/format/ValueText.h"
 #include "document/RptDesigner.h"
 #include "document/ScriptedDraw.h"
-#include "pages/canvas/Canvas.h"
-#include "pages/canvas/ElementFrame.h"
-#include "pages/canvas/ElementText.h"
 #include "table/CellPicture.h"
 #include "table/RptTable.h"
 #include "table/TableCellText.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "canvas/PixelRect.h"
+#include "canvas/RptFont.h"
 #include "common/Color.h"
-#include "data/ValueBinding.h"
-#include "pages/canvas/PixelRect.h"
-#include "pages/canvas/RptFont.h"
+#include "data/sources/ValueBinding.h"
 
 #include <QString>
 #include <array>

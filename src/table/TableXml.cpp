@@ -1,11 +1,11 @@
 // A table's entry in the design XML: its attributes, its columns, and its rows with their cells.
+#include "canvas/CanvasTypes.h"
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Units.h"
-#include "data/XmlCons.h"
+#include "data/format/XmlCons.h"
 #include "document/FrameXml.h"
-#include "pages/canvas/CanvasTypes.h"
 #include "table/RptTable.h"
 #include "table/TableGrid.h"
 

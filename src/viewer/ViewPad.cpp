@@ -1,9 +1,9 @@
 #include "viewer/ViewPad.h"
 
+#include "canvas/Canvas.h"
 #include "pages/MergePages.h"
 #include "pages/RptEMFMaker.h"
-#include "pages/canvas/Canvas.h"
-#include "viewer/ReportView.h"
+#include "viewer/BVReportView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,19 +1,19 @@
 // Values keep every digit from the database through record sets, packets, lookups, formats and
 // expressions; names that are no XML names survive packets and descriptions.
-#include "SqliteFixture.h"
 #include "TestSupport.h"
 #include "common/VariantType.h"
-#include "data/Connection.h"
-#include "data/DataPacket.h"
-#include "data/ExpressParser.h"
-#include "data/FieldDescription.h"
-#include "data/FormatValue.h"
-#include "data/PacketText.h"
-#include "data/RptDSOs.h"
-#include "data/SumListsProducer.h"
-#include "data/ValueCompare.h"
-#include "data/ValueText.h"
-#include "document/xml/XmlDocument.h"
+#include "data/SqliteFixture.h"
+#include "data/format/FormatValue.h"
+#include "data/format/ValueText.h"
+#include "data/packets/DataPacket.h"
+#include "data/packets/FieldDescription.h"
+#include "data/packets/PacketText.h"
+#include "data/records/Connection.h"
+#include "data/records/ValueCompare.h"
+#include "data/sources/ExpressParser.h"
+#include "data/sources/RptDSOs.h"
+#include "data/sources/SumListsProducer.h"
+#include "xml/XmlDocument.h"
 
 #include <climits>
 #include <gtest/gtest.h>

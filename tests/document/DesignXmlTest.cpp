@@ -2,11 +2,11 @@
 #include "common/Error.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "document/xml/TextCodec.h"
 #include "elements/RptImage.h"
 #include "elements/RptRtf.h"
 #include "fixtures/Fixture.h"
 #include "table/RptTable.h"
+#include "xml/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

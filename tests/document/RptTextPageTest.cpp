@@ -1,9 +1,9 @@
 #include "TestSupport.h"
+#include "canvas/ImageCanvas.h"
+#include "canvas/RecordingDevice.h"
 #include "document/FixedSources.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "pages/canvas/ImageCanvas.h"
-#include "pages/canvas/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

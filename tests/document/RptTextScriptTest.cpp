@@ -1,9 +1,9 @@
 #include "TestSupport.h"
+#include "canvas/Canvas.h"
+#include "canvas/RecordingDevice.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
 #include "document/ScriptedAnswer.h"
-#include "pages/canvas/Canvas.h"
-#include "pages/canvas/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

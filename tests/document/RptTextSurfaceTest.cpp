@@ -1,10 +1,10 @@
 #include "TestSupport.h"
+#include "canvas/ElementText.h"
+#include "canvas/ImageCanvas.h"
+#include "canvas/RecordingDevice.h"
 #include "document/FixedSources.h"
 #include "document/RptDesigner.h"
 #include "document/RptText.h"
-#include "pages/canvas/ElementText.h"
-#include "pages/canvas/ImageCanvas.h"
-#include "pages/canvas/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "elements/PictureCodec.h"
 
 #include "TestSupport.h"
-#include "document/xml/HexText.h"
 #include "elements/PictureCache.h"
 #include "elements/PictureFiles.h"
+#include "xml/HexText.h"
 
 #include <QPainter>
 #include <QtEndian>

@@ -1,14 +1,14 @@
 #include "elements/RptImage.h"
 
 #include "TestSupport.h"
+#include "canvas/ElementText.h"
+#include "canvas/ImageCanvas.h"
 #include "common/Error.h"
 #include "document/FixedSources.h"
 #include "document/RptDesigner.h"
-#include "document/xml/HexText.h"
 #include "elements/PictureCodec.h"
 #include "elements/PictureFiles.h"
-#include "pages/canvas/ElementText.h"
-#include "pages/canvas/ImageCanvas.h"
+#include "xml/HexText.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

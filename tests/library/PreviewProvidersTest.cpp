@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "library/ViewerWindow.h"
 #include "pages/PacketReports.h"
-#include "viewer/ReportView.h"
+#include "viewer/BVReportView.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "pages/MergePages.h"
 
 #include "TestSupport.h"
+#include "canvas/ImageCanvas.h"
 #include "pages/PacketReports.h"
 #include "pages/RptEMFMakers.h"
-#include "pages/canvas/ImageCanvas.h"
 #include "providers/RptDocs.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "data/RptDSOs.h"
+#include "canvas/RecordingDevice.h"
+#include "data/sources/RptDSOs.h"
 #include "pages/PageTexts.h"
 #include "pages/RptEMFMakers.h"
-#include "pages/canvas/RecordingDevice.h"
 #include "providers/RptDocs.h"
 
 #include <QImage>

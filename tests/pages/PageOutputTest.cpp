@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 #include "common/Error.h"
-#include "data/RptDSOs.h"
+#include "data/sources/RptDSOs.h"
 #include "providers/RptDocs.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "canvas/Canvas.h"
+#include "canvas/RecordingDevice.h"
 #include "pages/EMFPages.h"
-#include "pages/canvas/Canvas.h"
-#include "pages/canvas/RecordingDevice.h"
 
 #include <QPainter>
 #include <QStringList>

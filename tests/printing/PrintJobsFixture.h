@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "data/RptDSOs.h"
+#include "data/sources/RptDSOs.h"
 #include "pages/RptEMFMakers.h"
 #include "printing/PrinterSettings.h"
 #include "printing/RecordingPrintBackend.h"

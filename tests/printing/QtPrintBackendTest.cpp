@@ -1,7 +1,7 @@
 #include "printing/QtPrintBackend.h"
 
 #include "TestSupport.h"
-#include "data/RptDSOs.h"
+#include "data/sources/RptDSOs.h"
 #include "pages/RptEMFMakers.h"
 #include "printing/PrintJob.h"
 #include "printing/PrinterSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/canvas/RecordingDevice.h"
+#include "canvas/RecordingDevice.h"
 #include "printing/PrintBackend.h"
 
 #include <QList>

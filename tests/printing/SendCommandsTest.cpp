@@ -1,9 +1,9 @@
 #include "printing/SendCommands.h"
 
-#include "document/xml/FileContent.h"
 #include "printing/PrintJobsFixture.h"
 #include "providers/MailComposer.h"
-#include "providers/ReportSet.h"
+#include "providers/ReportSetFiles.h"
+#include "xml/FileContent.h"
 
 #include <QAbstractButton>
 #include <QApplication>

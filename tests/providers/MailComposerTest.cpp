@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 #include "common/Error.h"
-#include "document/xml/TextCodec.h"
+#include "xml/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "table/CellPicture.h"
 
 #include "TestSupport.h"
+#include "canvas/CanvasTypes.h"
+#include "canvas/ImageCanvas.h"
 #include "document/RptDesigner.h"
 #include "elements/PictureFiles.h"
-#include "pages/canvas/CanvasTypes.h"
-#include "pages/canvas/ImageCanvas.h"
 #include "table/RptTable.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "table/RowMeasure.h"
 
 #include "TestSupport.h"
-#include "pages/canvas/ImageCanvas.h"
+#include "canvas/ImageCanvas.h"
 #include "table/TableFixture.h"
 
 #include <gtest/gtest.h>

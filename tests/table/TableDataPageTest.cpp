@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "pages/canvas/ImageCanvas.h"
-#include "pages/canvas/RecordingDevice.h"
+#include "canvas/ImageCanvas.h"
+#include "canvas/RecordingDevice.h"
 #include "table/TableFixture.h"
 
 #include <gtest/gtest.h>

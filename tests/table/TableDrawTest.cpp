@@ -1,10 +1,10 @@
 #include "TestSupport.h"
+#include "canvas/CanvasTypes.h"
+#include "canvas/ImageCanvas.h"
+#include "canvas/RecordingDevice.h"
 #include "document/FixedSources.h"
 #include "document/RptDesigner.h"
 #include "document/ScriptedAnswer.h"
-#include "pages/canvas/CanvasTypes.h"
-#include "pages/canvas/ImageCanvas.h"
-#include "pages/canvas/RecordingDevice.h"
 #include "table/RptTable.h"
 #include "table/TablePaging.h"
 

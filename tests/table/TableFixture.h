@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/XmlData.h"
+#include "data/sources/XmlData.h"
 #include "document/RptDesigner.h"
 #include "table/RptTable.h"
 #include "table/TablePaging.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
+#include "canvas/ImageCanvas.h"
 #include "common/Error.h"
-#include "pages/canvas/ImageCanvas.h"
 #include "table/RowGroups.h"
 #include "table/TableFixture.h"
 

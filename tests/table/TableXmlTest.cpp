@@ -1,8 +1,8 @@
 #include "TestSupport.h"
+#include "canvas/CanvasTypes.h"
 #include "common/Error.h"
 #include "document/RptDesigner.h"
 #include "fixtures/Fixture.h"
-#include "pages/canvas/CanvasTypes.h"
 #include "table/RptTable.h"
 
 #include <QFile>
