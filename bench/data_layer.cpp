@@ -71,7 +71,7 @@ Timings Measure(const QString& path, double& sum) {
     clock.restart();
     vevezo::TRSSumListsProducer sums;
     sums.SetData(back);
-    sum = sums.GetValue(QStringLiteral("price"), vevezo::rptAggSum);
+    sum = sums.GetValue(QStringLiteral("price"), vevezo::EnumRptAggType::rptAggSum);
     t.sum = clock.nsecsElapsed() / 1e9;
     return t;
 }

@@ -57,7 +57,7 @@ int Measure(int records, char** argv, int argc) {
     sources.AddSystemSource();
     vevezo::TRptDSO* rows = sources.Add();
     rows->SetSource(Packet(records));
-    rows->SetDataType(vevezo::rptDSxmldb);
+    rows->SetDataType(vevezo::EnumRptDSType::rptDSxmldb);
     rows->Open();
     rows->SetIsMain(true);
     vevezo::TRptEMFMakers makers;

@@ -33,7 +33,7 @@ void AddSource(vevezo::TRptDSOs& sources, const vevezo::RecordsetPtr& records, b
     if (packet) {
         source->SetSource(vevezo::TransAdoToXml(records, QStringLiteral("<Orders><Id/><Name/>"
                                                                         "<Amount/></Orders>")));
-        source->SetDataType(vevezo::rptDSxmldb);
+        source->SetDataType(vevezo::EnumRptDSType::rptDSxmldb);
         source->Open();
     } else {
         source->SetData(QVariant::fromValue(records));

@@ -1,3 +1,4 @@
+#include "common/Services.h"
 #include "common/Units.h"
 #include "data/PinnedSettings.h"
 #include "library/LibraryStart.h"
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     vevezo::StartLibrary();
     // Formatting and data packets read the user's locale: pin it, so that no test depends on
     // the machine it runs on.
-    vevezo::SetUserFormatSettings(PinnedSettings());
+    vevezo::Services services = vevezo::CurrentServices();
+    services.formats = PinnedSettings();
+    const vevezo::ScopedServices pinned(services);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,62 +6,50 @@
 #include <QJsonObject>
 #include <cstdio>
 #include <vevezo/Objects.h>
+#include <vevezo/RptElements.h>
 
 namespace vevezo::cli {
 
 namespace {
 
-const char* DockingName(int align) {
+const char* DockingName(TAlign align) {
     static const char* const kNames[] = {"none", "top", "bottom", "left", "right", "client"};
-    return align >= alNone && align <= alClient ? kNames[align] : "?";
+    return align >= TAlign::alNone && align <= TAlign::alClient ? kNames[int(align)] : "?";
 }
 
-const char* TypeName(int type) {
+const char* TypeName(MotherType type) {
     static const char* const kNames[] = {"none", "text", "image", "table", "rich text"};
-    return type >= mmNone && type <= mmDoc ? kNames[type] : "?";
+    return type >= MotherType::mmNone && type <= MotherType::mmDoc ? kNames[int(type)] : "?";
 }
 
-const char* RowTypeName(int type) {
+const char* RowTypeName(EnumGridRowType type) {
     static const char* const kNames[] = {"normal", "data", "nested data", "nested total", "total"};
-    return type >= 0 && type <= 4 ? kNames[type] : "?";
+    return type >= EnumGridRowType::rtNormal && type <= EnumGridRowType::rtLoopAgg
+               ? kNames[int(type)]
+               : "?";
 }
 
-// A table's grid as its properties give it: column widths, and rows with their heights and
-// types.
-struct TableGrid {
-    explicit TableGrid(const IRptElement& e)
-        : columns(e.property("ColumnWidths").toList()), heights(e.property("RowHeights").toList()),
-          types(e.property("RowTypes").toList()), source(e.property("DataSource").toString()) {}
+const char* PictureKindName(PictureKind kind) {
+    static const char* const kNames[] = {"", "bitmap", "JPEG", "metafile", "icon"};
+    return kind >= PictureKind::Empty && kind <= PictureKind::Icon ? kNames[int(kind)] : "?";
+}
 
-    QVariantList columns;
-    QVariantList heights;
-    QVariantList types;
-    QString source;
-};
+const char* OrientationName(PrinterOrientation orientation) {
+    return orientation == PrinterOrientation::poLandscape ? "landscape" : "portrait";
+}
 
-// What a picture element shows: its own picture, or a field's for each record.
-struct ImageInfo {
-    explicit ImageInfo(const IRptElement& e)
-        : kind(e.property("PictureKind").toString()), width(e.property("PictureWidth").toInt()),
-          height(e.property("PictureHeight").toInt()), bound(e.property("DataType").toInt() != 0),
-          field(e.property("DataField").toString()) {}
+const char* BindSideName(TMarginBindPos side) {
+    return side == TMarginBindPos::bpTop ? "top" : "left";
+}
 
-    QString kind;
-    int width;
-    int height;
-    bool bound;
-    QString field;
-};
-
-void PrintImage(const IRptElement& e) {
-    const ImageInfo image(e);
-    if (image.bound) {
-        std::printf("%19spicture of each record from %s\n", "", VEVEZO_TEXT(image.field));
-    } else if (image.kind.isEmpty()) {
+void PrintImage(const IRptImage& image) {
+    if (image.DataType() != 0) {
+        std::printf("%19spicture of each record from %s\n", "", VEVEZO_TEXT(image.DataField()));
+    } else if (image.Kind() == PictureKind::Empty) {
         std::printf("%19sno picture\n", "");
     } else {
-        std::printf("%19spicture: %s, %d x %d\n", "", VEVEZO_TEXT(image.kind), image.width,
-                    image.height);
+        std::printf("%19spicture: %s, %d x %d\n", "", PictureKindName(image.Kind()),
+                    image.PictureWidth(), image.PictureHeight());
     }
 }
 
@@ -76,51 +64,46 @@ QJsonObject ElementJson(const IRptElement& e) {
         {"docking", DockingName(e.Align())},
         {"main", e.IsMain()},
     };
-    if (e.ElementType() == mmGrid) {
-        const TableGrid grid(e);
-        QJsonArray rows;
-        for (qsizetype i = 0; i < grid.heights.size(); ++i) {
-            rows.append(QJsonObject{{"height", grid.heights[i].toInt()},
-                                    {"type", RowTypeName(grid.types.value(i).toInt())}});
+    if (const auto* table = qobject_cast<const IRptTable*>(&e)) {
+        QJsonArray columns;
+        for (int i = 0; i < table->ColumnCount(); ++i) {
+            columns.append(table->ColumnWidth(i));
         }
-        json["columns"] = QJsonArray::fromVariantList(grid.columns);
+        QJsonArray rows;
+        for (int i = 0; i < table->RowCount(); ++i) {
+            rows.append(QJsonObject{{"height", table->RowHeight(i)},
+                                    {"type", RowTypeName(table->RowType(i))}});
+        }
+        json["columns"] = columns;
         json["rows"] = rows;
-        json["dataSource"] = grid.source;
+        json["dataSource"] = table->DataSource();
     }
-    if (e.ElementType() == mmImage) {
-        const ImageInfo image(e);
-        if (image.bound) {
-            json["dataField"] = image.field;
-        } else if (!image.kind.isEmpty()) {
-            json["picture"] =
-                QJsonObject{{"kind", image.kind}, {"width", image.width}, {"height", image.height}};
+    if (const auto* image = qobject_cast<const IRptImage*>(&e)) {
+        if (image->DataType() != 0) {
+            json["dataField"] = image->DataField();
+        } else if (image->Kind() != PictureKind::Empty) {
+            json["picture"] = QJsonObject{{"kind", PictureKindName(image->Kind())},
+                                          {"width", image->PictureWidth()},
+                                          {"height", image->PictureHeight()}};
         }
     }
     return json;
 }
 
-// "90, 100, 96"
-QByteArray Joined(const QVariantList& values) {
-    QByteArray text;
-    for (const QVariant& value : values) {
-        text += (text.isEmpty() ? "" : ", ") + QByteArray::number(value.toInt());
+void PrintTable(const IRptTable& table) {
+    QByteArray columns;
+    for (int i = 0; i < table.ColumnCount(); ++i) {
+        columns += (columns.isEmpty() ? "" : ", ") + QByteArray::number(table.ColumnWidth(i));
     }
-    return text;
-}
-
-void PrintTable(const IRptElement& e) {
-    const TableGrid grid(e);
-    std::printf("%19s%lld columns: %s\n", "", static_cast<long long>(grid.columns.size()),
-                Joined(grid.columns).constData());
+    std::printf("%19s%d columns: %s\n", "", table.ColumnCount(), columns.constData());
     QByteArray rows;
-    for (qsizetype i = 0; i < grid.heights.size(); ++i) {
-        rows += (rows.isEmpty() ? "" : ", ") + QByteArray::number(grid.heights[i].toInt()) + " " +
-                RowTypeName(grid.types.value(i).toInt());
+    for (int i = 0; i < table.RowCount(); ++i) {
+        rows += (rows.isEmpty() ? "" : ", ") + QByteArray::number(table.RowHeight(i)) + " " +
+                RowTypeName(table.RowType(i));
     }
-    std::printf("%19s%lld rows: %s\n", "", static_cast<long long>(grid.heights.size()),
-                rows.constData());
-    if (!grid.source.isEmpty()) {
-        std::printf("%19sdata source: %s\n", "", VEVEZO_TEXT(grid.source));
+    std::printf("%19s%d rows: %s\n", "", table.RowCount(), rows.constData());
+    if (!table.DataSource().isEmpty()) {
+        std::printf("%19sdata source: %s\n", "", VEVEZO_TEXT(table.DataSource()));
     }
 }
 
@@ -136,16 +119,15 @@ QJsonObject PageJson(const IRptPage& page) {
         {"paper", QJsonObject{{"width", page.PaperWidth()},
                               {"height", page.PaperHeight()},
                               {"code", page.PaperConst()},
-                              {"orientation",
-                               page.Orientation() == poLandscape ? "landscape" : "portrait"}}},
+                              {"orientation", OrientationName(page.Orientation())}}},
         {"margins", QJsonObject{{"left", m.LeftMargin()},
                                 {"top", m.TopMargin()},
                                 {"right", m.RightMargin()},
                                 {"bottom", m.BottomMargin()},
                                 {"bind", m.Bind()},
-                                {"bindPosition", m.BindPos() == bpTop ? "top" : "left"}}},
+                                {"bindPosition", BindSideName(m.BindPos())}}},
         {"pageMerge",
-         QJsonObject{{"mode", page.PageMergeMode()}, {"count", page.PageMergeCount()}}},
+         QJsonObject{{"mode", int(page.PageMergeMode())}, {"count", page.PageMergeCount()}}},
         {"elements", elements},
     };
 }
@@ -154,12 +136,12 @@ void PrintPage(const IRptPage& page) {
     const IRptMargins& m = *page.Margins();
     std::printf("title:    %s\n", VEVEZO_TEXT(page.Title()));
     std::printf("paper:    %d x %d (0.1 mm), code %d, %s\n", page.PaperWidth(), page.PaperHeight(),
-                page.PaperConst(), page.Orientation() == poLandscape ? "landscape" : "portrait");
+                page.PaperConst(), OrientationName(page.Orientation()));
     std::printf("margins:  left %d, top %d, right %d, bottom %d, binding %d on the %s\n",
                 m.LeftMargin(), m.TopMargin(), m.RightMargin(), m.BottomMargin(), m.Bind(),
-                m.BindPos() == bpTop ? "top" : "left");
-    if (page.PageMergeMode() != pmmNone) {
-        std::printf("tiling:   mode %d, %d pages per sheet\n", page.PageMergeMode(),
+                BindSideName(m.BindPos()));
+    if (page.PageMergeMode() != TPageMergeMode::pmmNone) {
+        std::printf("tiling:   mode %d, %d pages per sheet\n", int(page.PageMergeMode()),
                     page.PageMergeCount());
     }
     std::printf("elements: %d\n", page.ElementCount());
@@ -167,20 +149,22 @@ void PrintPage(const IRptPage& page) {
         const IRptElement* e = page.Element(i);
         std::printf("  %-16s %-9s at (%d, %d) size %d x %d%s%s%s\n", VEVEZO_TEXT(e->Name()),
                     TypeName(e->ElementType()), e->Left(), e->Top(), e->Width(), e->Height(),
-                    e->Align() != alNone ? ", docked " : "",
-                    e->Align() != alNone ? DockingName(e->Align()) : "",
+                    e->Align() != TAlign::alNone ? ", docked " : "",
+                    e->Align() != TAlign::alNone ? DockingName(e->Align()) : "",
                     e->IsMain() ? ", main" : "");
-        if (e->ElementType() == mmGrid) {
-            PrintTable(*e);
-        } else if (e->ElementType() == mmImage) {
-            PrintImage(*e);
+        if (const auto* table = qobject_cast<const IRptTable*>(e)) {
+            PrintTable(*table);
+        } else if (const auto* image = qobject_cast<const IRptImage*>(e)) {
+            PrintImage(*image);
         }
     }
 }
 
-const char* KindName(int kind) {
+const char* KindName(EnumRptDSType kind) {
     static const char* const kNames[] = {"unknown", "xml", "database", "packet"};
-    return kind >= rptDSUnknown && kind <= rptDSxmldb ? kNames[kind] : "?";
+    return kind >= EnumRptDSType::rptDSUnknown && kind <= EnumRptDSType::rptDSxmldb
+               ? kNames[int(kind)]
+               : "?";
 }
 
 QJsonObject ReportSetJson(IRptProviders& providers) {

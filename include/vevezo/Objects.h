@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vevezo/Export.h>
 #include <vevezo/RptPage.h>
 #include <vevezo/RptProviders.h>
 
@@ -9,10 +10,10 @@ namespace vevezo {
 // The objects a host creates itself; everything else is made by them.
 
 // An empty report-set collection.
-std::unique_ptr<IRptProviders> CreateProviders();
+VEVEZO_EXPORT std::unique_ptr<IRptProviders> CreateProviders();
 // An empty data-source collection; shared, so that providers can hold it too.
-std::shared_ptr<IRptSources> CreateSources();
+VEVEZO_EXPORT std::shared_ptr<IRptSources> CreateSources();
 // An empty report page (no paper until a design or the host sets one).
-std::unique_ptr<IRptPage> CreateReportPage();
+VEVEZO_EXPORT std::unique_ptr<IRptPage> CreateReportPage();
 
 } // namespace vevezo

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <vevezo/Export.h>
 #include <vevezo/RptPage.h>
 
 namespace vevezo {
@@ -9,7 +10,7 @@ namespace vevezo {
 // Turns one report into pages: its design in a hidden report page, its pages counted (one per
 // record of the main source, the pages a flowing main element plans, or one) and rendered when
 // first needed.
-class IRptPageMaker : public QObject {
+class VEVEZO_EXPORT IRptPageMaker : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption)
     Q_PROPERTY(int PageCount READ PageCount)
@@ -27,7 +28,7 @@ protected:
 
 // The page makers of all reports of an opened report set, numbering their pages one by one or
 // as one run.
-class IRptPageMakers : public QObject {
+class VEVEZO_EXPORT IRptPageMakers : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Count READ Count)
     Q_PROPERTY(int TotalPages READ TotalPages)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vevezo/Export.h>
 #include <vevezo/PageMakers.h>
 #include <vevezo/Result.h>
 #include <vevezo/RptProviders.h>
@@ -52,14 +53,14 @@ struct PrintRequest {
 };
 
 // The printers a print can go to: the print system's queues, then a printer writing PDF files.
-QStringList PrinterNames();
+VEVEZO_EXPORT QStringList PrinterNames();
 
 // Told after each step of long work with the steps done and to do; answering false cancels.
 using Progress = std::function<bool(int done, int total)>;
 
 // The common job of a host in one object: open a report set (or one design), bind database
 // sources by name, make the pages and render them, or save the set in another form.
-class ReportSet {
+class VEVEZO_EXPORT ReportSet {
 public:
     ReportSet();
     ~ReportSet();
@@ -134,6 +135,6 @@ private:
 };
 
 // The number of records of a source (opening it), or -1 for an XML document, which has none.
-qint64 RecordCount(IRptSource& source);
+VEVEZO_EXPORT qint64 RecordCount(IRptSource& source);
 
 } // namespace vevezo

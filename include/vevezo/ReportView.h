@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vevezo/Export.h>
 
 class QWidget;
 
@@ -12,7 +13,7 @@ namespace vevezo {
 
 // The report viewer control: a window showing a report set's pages, given as a file or as the
 // text of a set, for a host to embed (the window has the host's parent) or show on its own.
-class IBVReportView : public QObject {
+class VEVEZO_EXPORT IBVReportView : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -98,6 +99,6 @@ protected:
 
 // A viewer control whose window has the given parent (none: a window of its own). The host
 // must have a QApplication.
-std::unique_ptr<IBVReportView> CreateReportView(QWidget* parent = nullptr);
+VEVEZO_EXPORT std::unique_ptr<IBVReportView> CreateReportView(QWidget* parent = nullptr);
 
 } // namespace vevezo

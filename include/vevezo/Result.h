@@ -6,7 +6,7 @@ namespace vevezo {
 
 // What a call of the public surface achieved: success, or failure with the text to show the
 // user. The surface never throws.
-struct Result {
+struct [[nodiscard]] Result {
     bool ok = true;
     QString message;
 

@@ -2,40 +2,27 @@
 
 #include <QObject>
 #include <QString>
+#include <vevezo/Enums.h>
+#include <vevezo/Export.h>
 
 namespace vevezo {
 
-// Element type codes.
-enum MotherType : int { mmNone = 0, mmText = 1, mmImage = 2, mmGrid = 3, mmDoc = 4 };
-
-// Docking of an element inside the page's content rectangle.
-enum TAlign : int { alNone = 0, alTop = 1, alBottom = 2, alLeft = 3, alRight = 4, alClient = 5 };
-
-// How a report tiles its pages on a sheet.
-enum TPageMergeMode : int { pmmNone = 0, pmmCopy = 1, pmmCombine = 2 };
-
-enum PrinterOrientation : int { poPortrait = 0, poLandscape = 1 };
-
-// The side the binding allowance is added to.
-enum TMarginBindPos : int { bpLeft = 0, bpTop = 1 };
-
 // One element of a report page: its name (unique within the page), bounds in design pixels
 // relative to the paper, docking, and whether it is the page's main element.
-class IRptElement : public QObject {
+class VEVEZO_EXPORT IRptElement : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name)
-    Q_PROPERTY(int ElementType READ ElementType)
+    Q_PROPERTY(vevezo::MotherType ElementType READ ElementType)
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Align READ Align WRITE SetAlign)
+    Q_PROPERTY(vevezo::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(bool IsMain READ IsMain)
 
 public:
     virtual QString Name() const = 0;
-    // A MotherType value.
-    virtual int ElementType() const = 0;
+    virtual MotherType ElementType() const = 0;
     virtual int Left() const = 0;
     virtual int Top() const = 0;
     virtual int Width() const = 0;
@@ -44,9 +31,8 @@ public:
     virtual void SetTop(int value) = 0;
     virtual void SetWidth(int value) = 0;
     virtual void SetHeight(int value) = 0;
-    // A TAlign value.
-    virtual int Align() const = 0;
-    virtual void SetAlign(int align) = 0;
+    virtual TAlign Align() const = 0;
+    virtual void SetAlign(TAlign align) = 0;
     // Only tables and rich-text elements can be main; a page has at most one main element.
     virtual bool IsMain() const = 0;
 
@@ -56,14 +42,14 @@ protected:
 
 // The margins of a report page and its binding allowance, in tenths of a millimetre. A value
 // that leaves no room on the paper is refused and the old one kept.
-class IRptMargins : public QObject {
+class VEVEZO_EXPORT IRptMargins : public QObject {
     Q_OBJECT
     Q_PROPERTY(int LeftMargin READ LeftMargin WRITE SetLeftMargin)
     Q_PROPERTY(int TopMargin READ TopMargin WRITE SetTopMargin)
     Q_PROPERTY(int RightMargin READ RightMargin WRITE SetRightMargin)
     Q_PROPERTY(int BottomMargin READ BottomMargin WRITE SetBottomMargin)
     Q_PROPERTY(int Bind READ Bind WRITE SetBind)
-    Q_PROPERTY(int BindPos READ BindPos WRITE SetBindPos)
+    Q_PROPERTY(vevezo::TMarginBindPos BindPos READ BindPos WRITE SetBindPos)
 
 public:
     virtual int LeftMargin() const = 0;
@@ -71,14 +57,13 @@ public:
     virtual int RightMargin() const = 0;
     virtual int BottomMargin() const = 0;
     virtual int Bind() const = 0;
-    // A TMarginBindPos value.
-    virtual int BindPos() const = 0;
+    virtual TMarginBindPos BindPos() const = 0;
     virtual void SetLeftMargin(int value) = 0;
     virtual void SetTopMargin(int value) = 0;
     virtual void SetRightMargin(int value) = 0;
     virtual void SetBottomMargin(int value) = 0;
     virtual void SetBind(int value) = 0;
-    virtual void SetBindPos(int value) = 0;
+    virtual void SetBindPos(TMarginBindPos value) = 0;
 
 protected:
     explicit IRptMargins(QObject* parent = nullptr) : QObject(parent) {}
@@ -86,7 +71,7 @@ protected:
 
 // One report page: paper, margins, tiling, the ordered elements and the report script, read
 // from and written to its design XML (BVReport).
-class IRptPage : public QObject {
+class VEVEZO_EXPORT IRptPage : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
     Q_PROPERTY(double Version READ Version)
@@ -94,8 +79,8 @@ class IRptPage : public QObject {
     Q_PROPERTY(int PaperWidth READ PaperWidth)
     Q_PROPERTY(int PaperHeight READ PaperHeight)
     Q_PROPERTY(int PaperConst READ PaperConst WRITE SetPaperConst)
-    Q_PROPERTY(int Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(int PageMergeMode READ PageMergeMode WRITE SetPageMergeMode)
+    Q_PROPERTY(vevezo::PrinterOrientation Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(vevezo::TPageMergeMode PageMergeMode READ PageMergeMode WRITE SetPageMergeMode)
     Q_PROPERTY(int PageMergeOrient READ PageMergeOrient WRITE SetPageMergeOrient)
     Q_PROPERTY(int PageMergeCount READ PageMergeCount WRITE SetPageMergeCount)
     Q_PROPERTY(int PageMergeLine READ PageMergeLine WRITE SetPageMergeLine)
@@ -118,12 +103,11 @@ public:
     // The paper code (9 is A4, 256 a size of the user's).
     virtual int PaperConst() const = 0;
     virtual void SetPaperConst(int value) = 0;
-    // A PrinterOrientation value.
-    virtual int Orientation() const = 0;
-    virtual void SetOrientation(int value) = 0;
-    // Tiling: a TPageMergeMode value, its direction, the pages per sheet and the seam line.
-    virtual int PageMergeMode() const = 0;
-    virtual void SetPageMergeMode(int value) = 0;
+    virtual PrinterOrientation Orientation() const = 0;
+    virtual void SetOrientation(PrinterOrientation value) = 0;
+    // Tiling: the mode, its direction, the pages per sheet and the seam line.
+    virtual TPageMergeMode PageMergeMode() const = 0;
+    virtual void SetPageMergeMode(TPageMergeMode value) = 0;
     virtual int PageMergeOrient() const = 0;
     virtual void SetPageMergeOrient(int value) = 0;
     virtual int PageMergeCount() const = 0;

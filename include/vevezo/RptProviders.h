@@ -2,24 +2,23 @@
 
 #include <QObject>
 #include <QString>
+#include <vevezo/Enums.h>
+#include <vevezo/Export.h>
 #include <vevezo/RptSources.h>
 
 namespace vevezo {
-
-// What the host marked a report as.
-enum RptProviderState : int { rpsUnspecial = 0, rpsDirty = 1, rpsAdded = 2, rptDeleted = 3 };
 
 class IRptProviders;
 
 // One report of a report set: its name, design, flags, identifiers and data sources. Made by
 // its collection.
-class IRptProvider : public QObject {
+class VEVEZO_EXPORT IRptProvider : public QObject {
     Q_OBJECT
     Q_PROPERTY(int ID READ ID)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(QString XML READ XML WRITE SetXML)
     Q_PROPERTY(int Default READ Default WRITE SetDefault)
-    Q_PROPERTY(int State READ State WRITE SetState)
+    Q_PROPERTY(vevezo::RptProviderState State READ State WRITE SetState)
     Q_PROPERTY(int RptID READ RptID WRITE SetRptID)
     Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
@@ -38,9 +37,8 @@ public:
     // An automation boolean: any non-zero value is true.
     virtual int Default() const = 0;
     virtual void SetDefault(int value) = 0;
-    // An RptProviderState value.
-    virtual int State() const = 0;
-    virtual void SetState(int state) = 0;
+    virtual RptProviderState State() const = 0;
+    virtual void SetState(RptProviderState state) = 0;
     virtual int RptID() const = 0;
     virtual void SetRptID(int id) = 0;
     virtual QString FileName() const = 0;
@@ -66,7 +64,7 @@ protected:
 };
 
 // The reports of one report set, optionally sharing one data-source collection.
-class IRptProviders : public QObject {
+class VEVEZO_EXPORT IRptProviders : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Count READ Count)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)

@@ -3,26 +3,22 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <vevezo/Enums.h>
+#include <vevezo/Export.h>
 
 namespace vevezo {
-
-// Kinds of data source.
-enum EnumRptDSType : int { rptDSUnknown = 0, rptDSxml = 1, rptDSdb = 2, rptDSxmldb = 3 };
-
-// The aggregates a source computes over a column.
-enum EnumRptAggType : int { rptAggSum = 0, rptAggCount = 1 };
 
 class IRptSources;
 
 // One named data source of a report: an XML document, a data packet or a database record set,
 // opened from its source text or attached as a ready object. Made by its collection.
 // Members never throw; an open or aggregate that fails leaves its reason in LastError.
-class IRptSource : public QObject {
+class VEVEZO_EXPORT IRptSource : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString DataName READ DataName WRITE SetDataName)
     Q_PROPERTY(QString Source READ Source WRITE SetSource)
     Q_PROPERTY(QVariant Data READ Data WRITE SetData)
-    Q_PROPERTY(int DataType READ DataType WRITE SetDataType)
+    Q_PROPERTY(vevezo::EnumRptDSType DataType READ DataType WRITE SetDataType)
     Q_PROPERTY(bool Parsed READ Parsed)
     Q_PROPERTY(QVariant XMLFields READ XMLFields)
     Q_PROPERTY(bool IsMain READ IsMain WRITE SetIsMain)
@@ -39,9 +35,8 @@ public:
     // The source text: XML, a data packet, or a database command.
     virtual QString Source() const = 0;
     virtual void SetSource(const QString& text) = 0;
-    // An EnumRptDSType value.
-    virtual int DataType() const = 0;
-    virtual void SetDataType(int type) = 0;
+    virtual EnumRptDSType DataType() const = 0;
+    virtual void SetDataType(EnumRptDSType type) = 0;
     // Whether the data is open.
     virtual bool Parsed() const = 0;
     // Opens the source by its kind; a failure leaves it unparsed with the reason in LastError.
@@ -58,8 +53,9 @@ public:
     virtual void SetIsMain(bool value) = 0;
     virtual QString MainDoc() const = 0;
     virtual void SetMainDoc(const QString& text) = 0;
-    // The sum or count (EnumRptAggType) of a column over all records.
-    Q_INVOKABLE virtual double GetAggregateValue(const QString& dataField, int aggType) = 0;
+    // The sum or count of a column over all records.
+    Q_INVOKABLE virtual double GetAggregateValue(const QString& dataField,
+                                                 vevezo::EnumRptAggType aggType) = 0;
     // Why the last open or aggregate failed, in the database's own words where it gave them;
     // empty after success.
     virtual QString LastError() const = 0;
@@ -72,7 +68,7 @@ protected:
 // built-in System source, the conversions between record sets and data packets, and the lookup
 // of every bound value. Members never throw; a conversion that fails leaves its reason in
 // LastError.
-class IRptSources : public QObject {
+class VEVEZO_EXPORT IRptSources : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Count READ Count)
     Q_PROPERTY(QString ConnectionString READ ConnectionString WRITE SetConnectionString)

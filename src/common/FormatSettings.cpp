@@ -1,6 +1,6 @@
 #include "common/FormatSettings.h"
 
-#include <optional>
+#include "common/Services.h"
 
 namespace vevezo {
 
@@ -64,11 +64,6 @@ QChar SeparatorIn(const QString& pattern, QChar fallback) {
     return fallback;
 }
 
-std::optional<FormatSettings>& Override() {
-    static std::optional<FormatSettings> settings;
-    return settings;
-}
-
 } // namespace
 
 FormatSettings FormatSettings::FromLocale(const QLocale& locale) {
@@ -103,14 +98,7 @@ FormatSettings FormatSettings::FromLocale(const QLocale& locale) {
 }
 
 const FormatSettings& UserFormatSettings() {
-    if (!Override()) {
-        Override() = FormatSettings::FromLocale(QLocale::system());
-    }
-    return *Override();
-}
-
-void SetUserFormatSettings(const FormatSettings& settings) {
-    Override() = settings;
+    return CurrentServices().formats;
 }
 
 } // namespace vevezo

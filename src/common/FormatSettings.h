@@ -30,8 +30,7 @@ struct FormatSettings {
     static FormatSettings FromLocale(const QLocale& locale);
 };
 
-// The settings formatting uses: the system locale's unless a host (or a test) sets others.
+// The settings formatting uses: those of the services in force (common/Services.h).
 const FormatSettings& UserFormatSettings();
-void SetUserFormatSettings(const FormatSettings& settings);
 
 } // namespace vevezo

@@ -1,34 +1,11 @@
 #include "document/ElementRegistry.h"
 
-#include "document/RptText.h"
-
-#include <vector>
-
 namespace vevezo {
 
-namespace {
-
-std::vector<ElementKind>& Kinds() {
-    static std::vector<ElementKind> kinds{
-        {QStringLiteral("div"), {}, [](TRptDesigner* page) { return new TRptText(page); }}};
-    return kinds;
-}
-
-} // namespace
-
-void RegisterElementKind(ElementKind kind) {
-    for (ElementKind& known : Kinds()) {
-        if (known.tag == kind.tag && known.idMarker == kind.idMarker) {
-            known = std::move(kind);
-            return;
-        }
-    }
-    Kinds().push_back(std::move(kind));
-}
-
 const ElementKind* FindElementKind(const QString& tag, const QString& id) {
+    static const std::vector<ElementKind> kinds = ElementKinds();
     const ElementKind* plain = nullptr;
-    for (const ElementKind& kind : Kinds()) {
+    for (const ElementKind& kind : kinds) {
         if (kind.tag != tag) {
             continue;
         }

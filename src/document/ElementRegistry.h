@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace vevezo {
 
@@ -16,9 +17,9 @@ struct ElementKind {
     std::function<TRptElement*(TRptDesigner* page)> create;
 };
 
-// Adds a kind; a later kind with the same tag and marker replaces the earlier one. The text
-// element's kind is always there; the element folders add theirs when the library starts.
-void RegisterElementKind(ElementKind kind);
+// Every kind of element a design can hold. It is defined in table/ElementKinds.cpp, where the
+// element folders are all known, and asked for once, on the first lookup.
+std::vector<ElementKind> ElementKinds();
 
 // The kind that makes the element of a design entry, or none for an unknown tag. A kind whose
 // marker the ID contains comes before a kind without marker.

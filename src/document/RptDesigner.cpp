@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/ScopeGuard.h"
 #include "common/Units.h"
 #include "document/ElementRegistry.h"
 
@@ -43,8 +44,9 @@ QRect TRptDesigner::ClientRect() const {
 
 QRect TRptDesigner::GetContentRect() const {
     const QRect client = ClientRect();
-    const long double leftBind = margins_->BindPos() == bpLeft ? margins_->Bind() : 0;
-    const long double topBind = margins_->BindPos() == bpTop ? margins_->Bind() : 0;
+    const long double leftBind =
+        margins_->BindPos() == TMarginBindPos::bpLeft ? margins_->Bind() : 0;
+    const long double topBind = margins_->BindPos() == TMarginBindPos::bpTop ? margins_->Bind() : 0;
     const int left = client.left() + TenthsMmToPixels(margins_->LeftMargin() + leftBind);
     const int top = client.top() + TenthsMmToPixels(margins_->TopMargin() + topBind);
     const int right = client.left() + client.width() - TenthsMmToPixels(margins_->RightMargin());
@@ -66,7 +68,7 @@ void TRptDesigner::AlignElements() {
     qint64 right = qint64(area.left()) + area.width();
     qint64 bottom = qint64(area.top()) + area.height();
 
-    auto docked = [this](int align, auto before) {
+    auto docked = [this](TAlign align, auto before) {
         QList<TRptElement*> list;
         for (TRptElement* e : elements_) {
             if (e->Align() == align) {
@@ -96,23 +98,23 @@ void TRptDesigner::AlignElements() {
                std::pair(qint64(b->Left()) + b->Width(), b->Left());
     };
 
-    for (TRptElement* e : docked(alTop, byTop)) {
+    for (TRptElement* e : docked(TAlign::alTop, byTop)) {
         e->SetGeometry(left, top, right - left, e->Height());
         top += e->Height();
     }
-    for (TRptElement* e : docked(alBottom, byBottom)) {
+    for (TRptElement* e : docked(TAlign::alBottom, byBottom)) {
         e->SetGeometry(left, bottom - e->Height(), right - left, e->Height());
         bottom -= e->Height();
     }
-    for (TRptElement* e : docked(alLeft, byLeft)) {
+    for (TRptElement* e : docked(TAlign::alLeft, byLeft)) {
         e->SetGeometry(left, top, e->Width(), bottom - top);
         left += e->Width();
     }
-    for (TRptElement* e : docked(alRight, byRight)) {
+    for (TRptElement* e : docked(TAlign::alRight, byRight)) {
         e->SetGeometry(right - e->Width(), top, e->Width(), bottom - top);
         right -= e->Width();
     }
-    for (TRptElement* e : docked(alClient, byTop)) {
+    for (TRptElement* e : docked(TAlign::alClient, byTop)) {
         e->SetGeometry(left, top, right - left, bottom - top);
     }
     aligning_ = false;
@@ -141,7 +143,7 @@ void TRptDesigner::EndUpdate() {
 
 // --- elements ------------------------------------------------------------------------------------
 
-void TRptDesigner::AddElement(TRptElement* element, int type) {
+void TRptDesigner::AddElement(TRptElement* element, MotherType type) {
     emit OnElementAdded(this, element, type);
     elements_.append(element);
     if (element->IsMain()) {
@@ -151,12 +153,12 @@ void TRptDesigner::AddElement(TRptElement* element, int type) {
             hasMainElement_ = true;
         }
     }
-    if (element->Align() != alNone) {
+    if (element->Align() != TAlign::alNone) {
         AlignElements();
     }
 }
 
-void TRptDesigner::RemoveElement(TRptElement* element, int type) {
+void TRptDesigner::RemoveElement(TRptElement* element, MotherType type) {
     emit OnElementDelete(this, element, type);
     const qsizetype index = elements_.lastIndexOf(element);
     if (index >= 0) {
@@ -183,8 +185,8 @@ TRptElement* TRptDesigner::Element(int index) const {
 
 TRptElement* TRptDesigner::MainElement() const {
     for (TRptElement* e : elements_) {
-        const int type = ElementTypeOf(e);
-        if ((type == mmGrid || type == mmDoc) && e->IsMain()) {
+        const MotherType type = ElementTypeOf(e);
+        if ((type == MotherType::mmGrid || type == MotherType::mmDoc) && e->IsMain()) {
             return e;
         }
     }
@@ -223,9 +225,9 @@ void TRptDesigner::childEvent(QChildEvent* event) {
     QObject::childEvent(event);
 }
 
-int TRptDesigner::ElementTypeOf(const QObject* object) {
+MotherType TRptDesigner::ElementTypeOf(const QObject* object) {
     const auto* element = qobject_cast<const TRptElement*>(object);
-    return element ? element->ElementType() : mmNone;
+    return element ? element->ElementType() : MotherType::mmNone;
 }
 
 QString TRptDesigner::ElementFriendlyName(const QString& name) {
@@ -254,7 +256,7 @@ QString TRptDesigner::GetDesignXML() const {
     xml::SetAttr(root, "PaperHeight", paperHeight_);
     xml::SetAttr(root, "PaperConst", static_cast<int>(paperConst_));
     xml::SetAttr(root, "Orientation", orientation_);
-    if (pageMergeMode_ != pmmNone) {
+    if (pageMergeMode_ != TPageMergeMode::pmmNone) {
         xml::SetAttr(root, "PageMergeMode", pageMergeMode_);
     }
     if (pageMergeOrient_ != 0) {
@@ -276,7 +278,7 @@ QString TRptDesigner::GetDesignXML() const {
         xml::SetBoolAttr(root, "MainDocLarge", true);
     }
     for (const TRptElement* element : elements_) {
-        if (ElementTypeOf(element) == mmNone) {
+        if (ElementTypeOf(element) == MotherType::mmNone) {
             continue;
         }
         element->WriteXml(xml::AppendElement(root, element->XmlTag()));
@@ -384,16 +386,13 @@ bool TRptDesigner::LoadDesignXML(const QString& text) {
         ClearElements();
         hasMainElement_ = false;
         ReadPageAttributes(root);
-        loading_ = true;
-        try {
+        {
+            // The docked elements are laid out once, after the last was read (or the one that
+            // did not read).
+            const ScopeExit align([this] { AlignElements(); });
+            const ValueScope loading(loading_, true);
             ReadElements(root);
-        } catch (...) {
-            loading_ = false;
-            AlignElements();
-            throw;
         }
-        loading_ = false;
-        AlignElements();
         scriptType_ = 0;
         scriptCode_.clear();
         if (const xml::Node code = xml::Child(xml::Child(root, "Script"), "Code")) {
@@ -435,8 +434,8 @@ void TRptDesigner::ReadPageAttributes(xml::Node root) {
     int paperConst = paperConst_;
     ReadIntAttrIn(root, "PaperConst", paperConst, 0, 65535);
     paperConst_ = static_cast<quint16>(paperConst);
-    orientation_ = IntAttrOr(root, "Orientation", poPortrait);
-    pageMergeMode_ = IntAttrOr(root, "PageMergeMode", pmmNone);
+    orientation_ = EnumAttrOr(root, "Orientation", PrinterOrientation::poPortrait);
+    pageMergeMode_ = EnumAttrOr(root, "PageMergeMode", TPageMergeMode::pmmNone);
     pageMergeOrient_ = IntAttrOr(root, "PageMergeOrient", 0);
     pageMergeCount_ = IntAttrOr(root, "PageMergeCount", 2);
     pageMergeLine_ = static_cast<quint8>(IntAttrIn(root, "PageMergeLine", 1, 0, 255));
@@ -466,7 +465,7 @@ void TRptDesigner::ReadPageAttributes(xml::Node root) {
         margins_->SetValue(index, value);
     }
     if (const auto bindPos = xml::Attr(root, "MarginBindPos")) {
-        margins_->SetBindPos(StrictInt(*bindPos));
+        margins_->SetBindPos(static_cast<TMarginBindPos>(StrictInt(*bindPos)));
     }
     mainDocLarge_ = IntAttrOr(root, "MainDocLarge", 0) != 0;
 }
@@ -496,14 +495,9 @@ void TRptDesigner::ReadElements(xml::Node root) {
                                        .section(QLatin1String("::"), -1));
         }
         element->setObjectName(name);
-        const int type = ElementTypeOf(element);
-        try {
-            element->ReadXml(node);
-        } catch (...) {
-            AddElement(element, type);
-            throw;
-        }
-        AddElement(element, type);
+        // An element that does not read completely stays on the page with what it read.
+        const ScopeExit add([this, element] { AddElement(element, ElementTypeOf(element)); });
+        element->ReadXml(node);
     }
 }
 
@@ -524,8 +518,8 @@ void TRptDesigner::SetProvider(IRptDesignProvider* provider) {
             const QString design = GetDesignXML();
             if (!design.isEmpty()) {
                 provider_->SetXML(design);
-                if (provider_->State() == rpsUnspecial) {
-                    provider_->SetState(rpsDirty);
+                if (provider_->State() == RptProviderState::rpsUnspecial) {
+                    provider_->SetState(RptProviderState::rpsDirty);
                 }
             }
         }
@@ -560,7 +554,7 @@ int TRptDesigner::GetPageInfo(int code) {
     return pageInfoHandler_ ? pageInfoHandler_->GetPageInfo(code) : 0;
 }
 
-QVariant TRptDesigner::GetRptSourceData(const QObject*, int, int dataType,
+QVariant TRptDesigner::GetRptSourceData(const QObject*, MotherType, int dataType,
                                         const QString& dataSource, const QString& dataField,
                                         int formatType, const QString& format, int row,
                                         int subRow) {
@@ -573,7 +567,7 @@ QVariant TRptDesigner::SourceValue(const ValueBinding& binding, RecordPosition a
 }
 
 ValueLookup TRptDesigner::SourceDataLookup() {
-    return [this](const QObject*, int, const ValueBinding& binding, RecordPosition at) {
+    return [this](const QObject*, MotherType, const ValueBinding& binding, RecordPosition at) {
         return SourceValue(binding, at);
     };
 }

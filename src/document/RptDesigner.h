@@ -45,10 +45,10 @@ public:
     int PaperHeight() const override { return paperHeight_; }
     int PaperConst() const override { return paperConst_; }
     void SetPaperConst(int value) override { paperConst_ = static_cast<quint16>(value); }
-    int Orientation() const override { return orientation_; }
-    void SetOrientation(int value) override { orientation_ = value; }
-    int PageMergeMode() const override { return pageMergeMode_; }
-    void SetPageMergeMode(int value) override { pageMergeMode_ = value; }
+    PrinterOrientation Orientation() const override { return orientation_; }
+    void SetOrientation(PrinterOrientation value) override { orientation_ = value; }
+    TPageMergeMode PageMergeMode() const override { return pageMergeMode_; }
+    void SetPageMergeMode(TPageMergeMode value) override { pageMergeMode_ = value; }
     int PageMergeOrient() const override { return pageMergeOrient_; }
     void SetPageMergeOrient(int value) override { pageMergeOrient_ = value; }
     int PageMergeCount() const override { return pageMergeCount_; }
@@ -88,9 +88,9 @@ public:
     TRptElement* Element(int index) const override;
     bool HasMainElement() const { return hasMainElement_; }
     // Notifies OnElementAdded, appends the element and applies the main-element rule.
-    void AddElement(TRptElement* element, int type);
+    void AddElement(TRptElement* element, MotherType type);
     // Notifies OnElementDelete and takes the element out of the list (it is not freed).
-    void RemoveElement(TRptElement* element, int type);
+    void RemoveElement(TRptElement* element, MotherType type);
     // Removes and frees every element, last first.
     void ClearElements();
     // The first table or rich-text element carrying the main flag.
@@ -102,7 +102,7 @@ public:
     // The class name without its leading "T" and the first free number: RptText1, RptTable3.
     QString MakeElementName(const QString& className);
 
-    static int ElementTypeOf(const QObject* object);
+    static MotherType ElementTypeOf(const QObject* object);
     static QString ElementFriendlyName(const QString& name);
 
     // --- design XML ------------------------------------------------------------------------------
@@ -137,7 +137,7 @@ public:
     // The page maker installs a handler while it renders; without one every answer is 0.
     void SetPageInfoHandler(IRptPageInfoEnumerator* handler) { pageInfoHandler_ = handler; }
     int GetPageInfo(int code) override;
-    QVariant GetRptSourceData(const QObject* element, int elementType, int dataType,
+    QVariant GetRptSourceData(const QObject* element, MotherType elementType, int dataType,
                               const QString& dataSource, const QString& dataField, int formatType,
                               const QString& format, int row, int subRow);
     // The value of a binding for a record position, through the provider's sources.
@@ -155,8 +155,10 @@ public:
 signals:
     void OnReportDirty();
     void OnPaperSizeChanged();
-    void OnElementAdded(vevezo::TRptDesigner* sender, vevezo::TRptElement* element, int type);
-    void OnElementDelete(vevezo::TRptDesigner* sender, vevezo::TRptElement* element, int type);
+    void OnElementAdded(vevezo::TRptDesigner* sender, vevezo::TRptElement* element,
+                        vevezo::MotherType type);
+    void OnElementDelete(vevezo::TRptDesigner* sender, vevezo::TRptElement* element,
+                         vevezo::MotherType type);
     // The page's look changed (margins, shown data): views paint it again.
     void Changed();
 
@@ -178,8 +180,8 @@ private:
     int paperWidth_ = 0;
     int paperHeight_ = 0;
     quint16 paperConst_ = 9;
-    int orientation_ = poPortrait;
-    int pageMergeMode_ = pmmNone;
+    PrinterOrientation orientation_ = PrinterOrientation::poPortrait;
+    TPageMergeMode pageMergeMode_ = TPageMergeMode::pmmNone;
     int pageMergeOrient_ = 0;
     int pageMergeCount_ = 2;
     quint8 pageMergeLine_ = 1;

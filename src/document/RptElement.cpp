@@ -23,13 +23,13 @@ void TRptElement::SetGeometry(qint64 left, qint64 top, qint64 width, qint64 heig
         return;
     }
     bounds_ = bounded;
-    if (align_ != alNone && page_) {
+    if (align_ != TAlign::alNone && page_) {
         page_->AlignElements();
     }
 }
 
-void TRptElement::SetAlign(int align) {
-    if (align < alNone || align > alClient || align == align_) {
+void TRptElement::SetAlign(TAlign align) {
+    if (align < TAlign::alNone || align > TAlign::alClient || align == align_) {
         return;
     }
     align_ = align;
@@ -50,7 +50,7 @@ void TRptElement::WriteCommonXml(xml::Node node) const {
     xml::SetAttr(node, "Top", Top());
     xml::SetAttr(node, "Width", Width());
     xml::SetAttr(node, "Height", Height());
-    if (align_ != alNone) {
+    if (align_ != TAlign::alNone) {
         xml::SetAttr(node, "AlignPos", align_);
     }
 }
@@ -66,9 +66,9 @@ void TRptElement::ReadBoundsXml(xml::Node node, const char* left, const char* to
     ReadIntAttr(node, width, w);
     ReadIntAttr(node, height, h);
     SetGeometry(x, y, w, h);
-    int align = align_;
+    int align = static_cast<int>(align_);
     ReadIntAttr(node, "AlignPos", align);
-    SetAlign(align);
+    SetAlign(static_cast<TAlign>(align));
 }
 
 void ReadIntAttr(xml::Node node, const char* name, int& value) {

@@ -20,8 +20,7 @@ public:
     // The element is owned by the page, which frees it.
     explicit TRptElement(TRptDesigner* page);
 
-    // A MotherType value.
-    int ElementType() const override = 0;
+    MotherType ElementType() const override = 0;
     // The tag the element is written as ("div", "table", "img").
     virtual const char* XmlTag() const = 0;
     // Writes the element's attributes and content into its (already created) node.
@@ -58,8 +57,8 @@ public:
     void SetWidth(int value) override { SetGeometry(Left(), Top(), value, Height()); }
     void SetHeight(int value) override { SetGeometry(Left(), Top(), Width(), value); }
 
-    int Align() const override { return align_; }
-    void SetAlign(int align) override;
+    TAlign Align() const override { return align_; }
+    void SetAlign(TAlign align) override;
 
 protected:
     // The bounds an element takes when asked for `wanted` (already within the design bounds)
@@ -76,7 +75,7 @@ protected:
 private:
     TRptDesigner* page_;
     QRect bounds_;
-    int align_ = alNone;
+    TAlign align_ = TAlign::alNone;
 };
 
 // Reads an optional strict integer attribute; absent leaves the value, malformed throws.
@@ -89,6 +88,10 @@ void ReadIntAttrIn(xml::Node node, const char* name, int& value, int lowest, int
 int IntAttrOr(xml::Node node, const char* name, int fallback);
 // The same, a value beyond the range also giving the default.
 int IntAttrIn(xml::Node node, const char* name, int fallback, int lowest, int highest);
+// An optional enumeration attribute by its number, with a default for a missing or malformed one.
+template <typename Enum> Enum EnumAttrOr(xml::Node node, const char* name, Enum fallback) {
+    return static_cast<Enum>(IntAttrOr(node, name, static_cast<int>(fallback)));
+}
 // Reads an optional integer flag (non-zero is true); absent leaves the value, malformed throws.
 void ReadBoolAttr(xml::Node node, const char* name, bool& value);
 

@@ -45,7 +45,7 @@ class TRptText : public TRptElement {
 public:
     explicit TRptText(TRptDesigner* page);
 
-    int ElementType() const override { return mmText; }
+    MotherType ElementType() const override { return MotherType::mmText; }
     const char* XmlTag() const override { return "div"; }
     void WriteXml(xml::Node node) const override;
     void ReadXml(xml::Node node) override;

@@ -125,7 +125,7 @@ void TRptText::RenderOnPage(Canvas& canvas, int record, TRptDesigner* page,
 
     QVariant value = text_;
     if (dataType_ != rdtNone && lookup) {
-        value = lookup(this, mmText, Binding(), {record, 0});
+        value = lookup(this, MotherType::mmText, Binding(), {record, 0});
     }
     std::optional<QString> shown = ValueText(value);
     if (const auto script = SelectedScript(page)) {

@@ -1,13 +1,12 @@
 #include "document/ScriptedDraw.h"
 
 #include "common/Messages.h"
+#include "common/Services.h"
 #include "document/RptDesigner.h"
 
 namespace vevezo {
 
 namespace {
-
-ScriptedDrawer* installed = nullptr;
 
 QString EngineIdentifier(int language) {
     return language == langJScript ? QStringLiteral("JScript") : QStringLiteral("VBScript");
@@ -37,13 +36,9 @@ std::optional<ElementScript> SelectElementScript(const QString& scriptProc, int 
     return script;
 }
 
-void InstallScriptedDrawer(ScriptedDrawer* drawer) {
-    installed = drawer;
-}
-
 ScriptedDrawResult ScriptedDraw(const ScriptedDrawRequest& request) {
-    if (installed) {
-        return installed->Run(request);
+    if (ScriptedDrawer* drawer = CurrentServices().scriptedDrawer) {
+        return drawer->Run(request);
     }
     ScriptedDrawResult result;
     result.errors =

@@ -64,12 +64,8 @@ public:
     virtual ScriptedDrawResult Run(const ScriptedDrawRequest& request) = 0;
 };
 
-// Installs the drawer elements use (none: scripts cannot run). The caller keeps it alive while
-// it is installed.
-void InstallScriptedDrawer(ScriptedDrawer* drawer);
-
-// Runs the request through the installed drawer. Without one no script engine exists: the
-// script's errors say so, Break stays set and the value is unchanged.
+// Runs the request through the drawer of the services in force (common/Services.h). Without one no
+// script engine exists: the script's errors say so, Break stays set and the value is unchanged.
 ScriptedDrawResult ScriptedDraw(const ScriptedDrawRequest& request);
 
 // The text an element shows for a script that failed after giving the drawing back to it.

@@ -15,8 +15,8 @@ bool TSizeMargins::Accepts(int index, int value) const {
     // Sums are taken in 64 bits: margins may be as large as the 32-bit range.
     const qint64 width = page_->PaperWidth();
     const qint64 height = page_->PaperHeight();
-    const qint64 leftBind = bindPos_ == bpLeft ? Bind() : 0;
-    const qint64 topBind = bindPos_ == bpTop ? Bind() : 0;
+    const qint64 leftBind = bindPos_ == TMarginBindPos::bpLeft ? Bind() : 0;
+    const qint64 topBind = bindPos_ == TMarginBindPos::bpTop ? Bind() : 0;
     switch (index) {
     case LeftIndex:
         return value < width - RightMargin() - leftBind;
@@ -48,8 +48,8 @@ bool TSizeMargins::SetValue(int index, int value) {
     return true;
 }
 
-void TSizeMargins::SetBindPos(int value) {
-    if ((value != bpLeft && value != bpTop) || value == bindPos_) {
+void TSizeMargins::SetBindPos(TMarginBindPos value) {
+    if ((value != TMarginBindPos::bpLeft && value != TMarginBindPos::bpTop) || value == bindPos_) {
         return;
     }
     bindPos_ = value;

@@ -22,14 +22,14 @@ public:
     int RightMargin() const override { return values_[RightIndex]; }
     int BottomMargin() const override { return values_[BottomIndex]; }
     int Bind() const override { return values_[BindIndex]; }
-    int BindPos() const override { return bindPos_; }
+    TMarginBindPos BindPos() const override { return bindPos_; }
 
     void SetLeftMargin(int value) override { SetValue(LeftIndex, value); }
     void SetTopMargin(int value) override { SetValue(TopIndex, value); }
     void SetRightMargin(int value) override { SetValue(RightIndex, value); }
     void SetBottomMargin(int value) override { SetValue(BottomIndex, value); }
     void SetBind(int value) override { SetValue(BindIndex, value); }
-    void SetBindPos(int value) override;
+    void SetBindPos(TMarginBindPos value) override;
 
     // Validates and stores one margin; answers whether the value is now in place.
     bool SetValue(int index, int value);
@@ -45,7 +45,7 @@ private:
 
     TRptDesigner* page_;
     int values_[5] = {317, 254, 317, 254, 0};
-    int bindPos_ = bpLeft;
+    TMarginBindPos bindPos_ = TMarginBindPos::bpLeft;
 };
 
 } // namespace vevezo

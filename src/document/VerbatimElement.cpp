@@ -44,7 +44,7 @@ void VerbatimElement::WriteXml(xml::Node node) const {
     xml::SetAttr(node, layout_.top, Top());
     xml::SetAttr(node, layout_.width, Width());
     xml::SetAttr(node, layout_.height, Height());
-    if (Align() != alNone) {
+    if (Align() != TAlign::alNone) {
         xml::SetAttr(node, "AlignPos", Align());
     } else {
         xml::RemoveAttr(node, "AlignPos");

@@ -7,7 +7,7 @@
 #include "elements/Picture.h"
 
 #include <QList>
-#include <functional>
+#include <vevezo/RptElements.h>
 
 namespace vevezo {
 
@@ -24,14 +24,9 @@ enum ImageVerbNumber : int {
     verbImageSeparator2 = 306,
 };
 
-// Asks the person for a picture file to load (titled "导入图片"); empty when none was chosen.
-// The designer installs one; without it the load verb does nothing.
-using PictureFileChooser = std::function<QString()>;
-void SetPictureFileChooser(PictureFileChooser chooser);
-
 // A picture on the page: one stored with the design, or one taken from a bound field for each
 // record.
-class TRptImage : public TRptElement {
+class TRptImage : public TRptElement, public IRptImage {
     Q_OBJECT
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
@@ -40,14 +35,15 @@ class TRptImage : public TRptElement {
     Q_PROPERTY(int DataType READ DataType WRITE SetDataType)
     Q_PROPERTY(QString DataSource READ DataSource WRITE SetDataSource)
     Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
-    Q_PROPERTY(QString PictureKind READ PictureKindText)
+    Q_PROPERTY(vevezo::PictureKind PictureKind READ Kind)
     Q_PROPERTY(int PictureWidth READ PictureWidth)
     Q_PROPERTY(int PictureHeight READ PictureHeight)
+    Q_INTERFACES(vevezo::IRptImage)
 
 public:
     explicit TRptImage(TRptDesigner* page);
 
-    int ElementType() const override { return mmImage; }
+    MotherType ElementType() const override { return MotherType::mmImage; }
     const char* XmlTag() const override { return "img"; }
     void WriteXml(xml::Node node) const override;
     void ReadXml(xml::Node node) override;
@@ -63,12 +59,12 @@ public:
     bool Stretch() const { return stretch_; }
     bool Transparent() const { return transparent_; }
     bool AutoSize() const { return autoSize_; }
-    int DataType() const { return dataType_; }
-    const QString& DataSource() const { return dataSource_; }
-    const QString& DataField() const { return dataField_; }
-    QString PictureKindText() const { return PictureKindName(picture_.Kind()); }
-    int PictureWidth() const { return picture_.Width(); }
-    int PictureHeight() const { return picture_.Height(); }
+    int DataType() const override { return dataType_; }
+    QString DataSource() const override { return dataSource_; }
+    QString DataField() const override { return dataField_; }
+    PictureKind Kind() const override { return picture_.Kind(); }
+    int PictureWidth() const override { return picture_.Width(); }
+    int PictureHeight() const override { return picture_.Height(); }
     // Whether the design surface shows the binding's placeholder rather than a data value.
     bool ShowsBinding() const { return showsBinding_; }
 

@@ -72,7 +72,7 @@ void TRptImage::RenderOnPage(Canvas& canvas, int record, const ValueLookup& look
         if (!lookup) {
             return;
         }
-        bound = ReadPicture(lookup(this, mmImage, Binding(), {record, 0}));
+        bound = ReadPicture(lookup(this, MotherType::mmImage, Binding(), {record, 0}));
         if (!bound) {
             return;
         }

@@ -1,5 +1,6 @@
 // The picture element's share of the designer's verbs.
 #include "common/Messages.h"
+#include "common/Services.h"
 #include "elements/PictureCodec.h"
 #include "elements/RptImage.h"
 
@@ -10,11 +11,6 @@
 namespace vevezo {
 
 namespace {
-
-PictureFileChooser& Chooser() {
-    static PictureFileChooser chooser;
-    return chooser;
-}
 
 bool ClipboardHoldsPicture() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
@@ -31,10 +27,6 @@ std::optional<vevezo::Picture> ClipboardPicture() {
 }
 
 } // namespace
-
-void SetPictureFileChooser(PictureFileChooser chooser) {
-    Chooser() = std::move(chooser);
-}
 
 QList<ElementVerb> TRptImage::Verbs() const {
     const QString separator = QStringLiteral("-");
@@ -73,9 +65,10 @@ void TRptImage::VerbAction(int verb, int /*subVerb*/, const QVariant& value) {
             SetPicture(*picture);
         }
         break;
-    case verbImageLoad:
-        if (dataType_ == rdtNone && Chooser()) {
-            if (const QString path = Chooser()(); !path.isEmpty()) {
+    case verbImageLoad: {
+        const PictureFileChooser& choose = CurrentServices().choosePictureFile;
+        if (dataType_ == rdtNone && choose) {
+            if (const QString path = choose(); !path.isEmpty()) {
                 if (picture_.IsEmpty()) {
                     SetTransparent(true);
                 }
@@ -83,6 +76,7 @@ void TRptImage::VerbAction(int verb, int /*subVerb*/, const QVariant& value) {
             }
         }
         break;
+    }
     default:
         break;
     }

@@ -12,7 +12,7 @@ public:
     explicit TRptRtf(TRptDesigner* page)
         : VerbatimElement(page, {"Left", "Top", "Width", "Height", true}) {}
 
-    int ElementType() const override { return mmDoc; }
+    MotherType ElementType() const override { return MotherType::mmDoc; }
     const char* XmlTag() const override { return "div"; }
 };
 

@@ -1,18 +1,28 @@
 #include "library/LibraryStart.h"
 
-#include "elements/ElementKinds.h"
-#include "table/TableKind.h"
+#include "common/Services.h"
+#include "printing/SendCommands.h"
+#include "providers/MailComposer.h"
 
-#include <mutex>
+#include <QLocale>
 
 namespace vevezo {
 
+namespace {
+
+Services ProcessServices() {
+    static XdgMailComposer desktopMail;
+    Services services;
+    services.formats = FormatSettings::FromLocale(QLocale::system());
+    services.mailComposer = &desktopMail;
+    services.chooseSaveFile = SaveFileDialog;
+    return services;
+}
+
+} // namespace
+
 void StartLibrary() {
-    static std::once_flag started;
-    std::call_once(started, [] {
-        RegisterTableKind();
-        RegisterPictureAndDocumentKinds();
-    });
+    static const ScopedServices processServices(ProcessServices());
 }
 
 } // namespace vevezo

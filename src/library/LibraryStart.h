@@ -2,8 +2,10 @@
 
 namespace vevezo {
 
-// Readies the library once per process, before any report is read: every element kind a design
-// can hold is registered. Later calls do nothing. Every entry of the public surface calls it.
+// Readies the library once per process: the process's services (the user's formatting
+// settings, the desktop's mail program, the file dialog for saving) come in force until the
+// process ends. Later calls do nothing. Every entry of the public surface calls it; a test
+// calls it before it puts doubles of its own in force.
 void StartLibrary();
 
 } // namespace vevezo

@@ -20,7 +20,7 @@ void BindDatabaseSources(TRptDSOs& sources, const QString& connection,
         source->SetData(QVariant()); // closes what the source held
         source->SetDataName(commands[i].name);
         source->SetSource(commands[i].command);
-        source->SetDataType(rptDSdb);
+        source->SetDataType(EnumRptDSType::rptDSdb);
         source->Open();
         if (!source->Parsed()) {
             throw Error(

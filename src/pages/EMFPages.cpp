@@ -15,13 +15,13 @@ namespace {
 class DrawingScope {
 public:
     DrawingScope(TRptDesigner& page, TEMFPages& pages, int current)
-        : page_(page), pages_(pages), saved_(pages.CurrentPage) {
+        : page_(page), pages_(pages), saved_(pages.CurrentPage()) {
         page_.SetPageInfoHandler(&pages_);
-        pages_.CurrentPage = current;
+        pages_.SetCurrentPage(current);
     }
     ~DrawingScope() {
         page_.SetPageInfoHandler(nullptr);
-        pages_.CurrentPage = saved_;
+        pages_.SetCurrentPage(saved_);
     }
     DrawingScope(const DrawingScope&) = delete;
     DrawingScope& operator=(const DrawingScope&) = delete;
@@ -44,8 +44,8 @@ void TEMFPages::Clear() {
 
 void TEMFPages::ForgetRenderings() {
     for (const auto& page : pages_) {
-        page->Rendered = false;
-        page->Metafile.reset();
+        page->rendered_ = false;
+        page->metafile_.reset();
     }
 }
 
@@ -88,8 +88,8 @@ void TEMFPages::PaintPage(int index, Canvas& canvas, int offsetX, int offsetY) {
         lookup = page->SourceDataLookup();
         provider->OpenUnparsedSources(false);
     }
-    const PageRendering rendering{target->Record,    page, lookup, sx, sy, offsetX, offsetY,
-                                  target->Data.get()};
+    const PageRendering rendering{target->Record(), page,    lookup,        sx, sy,
+                                  offsetX,          offsetY, target->Data()};
     for (TRptElement* element : page->Elements()) {
         element->Render(canvas, rendering);
     }
@@ -97,11 +97,12 @@ void TEMFPages::PaintPage(int index, Canvas& canvas, int offsetX, int offsetY) {
 
 void TEMFPages::RenderPage(int index, bool force) {
     TEMFPage* target = Items(index);
-    if (!target || (target->Rendered && !force)) {
+    if (!target || (target->rendered_ && !force)) {
         return;
     }
-    target->Metafile = std::make_unique<MetafilePage>(QSize(target->Width, target->Height));
-    Canvas& canvas = target->Metafile->Begin();
+    target->rendered_ = false;
+    target->metafile_ = std::make_unique<MetafilePage>(QSize(target->width_, target->height_));
+    Canvas& canvas = target->metafile_->Begin();
     PaintPage(index, canvas, 0, 0);
     const TRptDesigner* page = maker_.MakerPage();
     if (page && page->FileVersion() > page->Version()) {
@@ -116,8 +117,8 @@ void TEMFPages::RenderPage(int index, bool force) {
                        QString::fromUtf8(msg::NewerVersionNotice));
         canvas.Font().Assign(saved);
     }
-    target->Metafile->End();
-    target->Rendered = true;
+    target->metafile_->End();
+    target->rendered_ = true;
 }
 
 void TEMFPages::DrawPage(int index, Canvas& canvas, const PixelRect& target) {
@@ -125,25 +126,25 @@ void TEMFPages::DrawPage(int index, Canvas& canvas, const PixelRect& target) {
     if (!page) {
         return;
     }
-    if (!page->Rendered) {
+    if (!page->rendered_) {
         RenderPage(index);
     }
-    page->Metafile->Play(canvas, target);
+    page->metafile_->Play(canvas, target);
 }
 
 const MetafilePage* TEMFPages::PageMetafile(int index) const {
     const TEMFPage* page = Items(index);
-    return page ? page->Metafile.get() : nullptr;
+    return page ? page->Metafile() : nullptr;
 }
 
 int TEMFPages::GetPageInfo(int code) {
-    const TEMFPage* current = Items(CurrentPage - 1);
-    const PageData* data = current ? current->Data.get() : nullptr;
+    const TEMFPage* current = Items(currentPage_ - 1);
+    const PageData* data = current ? current->Data() : nullptr;
     switch (code) {
     case pageInfoNumber:
-        return CurrentPage + (NumberOffset > 0 ? NumberOffset : 0);
+        return currentPage_ + (numberOffset_ > 0 ? numberOffset_ : 0);
     case pageInfoCount:
-        return TotalOverride > 0 ? TotalOverride : Count();
+        return totalOverride_ > 0 ? totalOverride_ : Count();
     case pageInfoMainSource: {
         const TRptDesigner* page = maker_.MakerPage();
         IRptDesignProvider* provider = page ? page->Provider() : nullptr;

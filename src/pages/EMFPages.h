@@ -10,19 +10,33 @@
 namespace vevezo {
 
 class TRptEMFMaker;
-class TRptElement;
 
-// One page of a report: the record (or slice of a flowing element) it shows and, once rendered,
-// its recording.
-struct TEMFPage {
-    int Record = 1;
-    std::shared_ptr<PageData> Data;
-    bool Rendered = false;
-    int Width = 0; // design pixels
-    int Height = 0;
-    std::unique_ptr<MetafilePage> Metafile;
-    // Whether the page is drawn on its sheet (a print job clears it for pages out of range).
-    bool PrintMark = true;
+// One page of a report: the record (or slice of a flowing element) it shows, its size in design
+// pixels and, once rendered, its recording (which its list makes and drops).
+class TEMFPage {
+public:
+    // Record 0 is taken as the first.
+    TEMFPage(int record, std::shared_ptr<PageData> data, int width, int height)
+        : record_(record != 0 ? record : 1), data_(std::move(data)), width_(width),
+          height_(height) {}
+
+    int Record() const { return record_; }
+    const PageData* Data() const { return data_.get(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Whether the recording is complete.
+    bool Rendered() const { return rendered_; }
+    const MetafilePage* Metafile() const { return metafile_.get(); }
+
+private:
+    friend class TEMFPages;
+
+    int record_;
+    std::shared_ptr<PageData> data_;
+    int width_;
+    int height_;
+    bool rendered_ = false;
+    std::unique_ptr<MetafilePage> metafile_;
 };
 
 // The pages of one report, with their numbering and the page information they answer while one
@@ -53,19 +67,27 @@ public:
     // Drops every page's recording, so that each is rendered anew when next drawn.
     void ForgetRenderings();
 
-    // Numbering across reports.
-    int NumberOffset = 0;
-    int TotalOverride = 0;
-    int CurrentPage = 1;
-    TRptElement* MainElement = nullptr;
-    int MainType = 0;
+    // Numbering across reports: the pages of the reports before this one, and the pages of all
+    // (0: each report numbers its own).
+    int NumberOffset() const { return numberOffset_; }
+    int TotalOverride() const { return totalOverride_; }
+    void SetNumbering(int offset, int total) {
+        numberOffset_ = offset;
+        totalOverride_ = total;
+    }
+    // The page (from 1) whose page information is answered; the page being drawn while one is.
+    int CurrentPage() const { return currentPage_; }
+    void SetCurrentPage(int page) { currentPage_ = page; }
 
-    // The PageInfoCode answers of the page being drawn.
+    // The PageInfoCode answers of the current page.
     int GetPageInfo(int code) override;
 
 private:
     TRptEMFMaker& maker_;
     std::vector<std::unique_ptr<TEMFPage>> pages_;
+    int numberOffset_ = 0;
+    int totalOverride_ = 0;
+    int currentPage_ = 1;
     double scaleX_ = 0;
     double scaleY_ = 0;
 };

@@ -12,7 +12,7 @@ namespace vevezo {
 
 namespace {
 
-// The colour of the seams between slotCount.
+// The colour of the seams between slots.
 constexpr TColor kSeamColor = RGBColor(160, 160, 164);
 
 // A design length on the device at a page list's scale; unchanged at scale 1.
@@ -35,10 +35,10 @@ void Seam(Canvas& canvas, int x1, int y1, int x2, int y2) {
 // The tiling settings of one report, as a sheet takes them.
 struct Tiling {
     int paper = 0;
-    int orientation = 0;
+    PrinterOrientation orientation = PrinterOrientation::poPortrait;
     int width = 0;
     int height = 0;
-    int mode = pmmNone;
+    TPageMergeMode mode = TPageMergeMode::pmmNone;
     int orient = 0;
     int count = 0;
     int line = 0;
@@ -57,14 +57,6 @@ Tiling TilingOf(const TRptDesigner& page) {
             page.PageMergeLine()};
 }
 
-TMergePage* SheetWith(TMergePages& sheets, const Tiling& tiling) {
-    TMergePage* sheet = sheets.Add();
-    sheet->Orient = tiling.orient;
-    sheet->Count = tiling.count;
-    sheet->Line = tiling.line != 0;
-    return sheet;
-}
-
 SheetEntry EntryOf(TRptEMFMaker& maker, int report, int index) {
     return {QStringLiteral("%1.%2").arg(report).arg(index), &maker.Pages(), index,
             maker.Pages().Items(index)};
@@ -73,38 +65,38 @@ SheetEntry EntryOf(TRptEMFMaker& maker, int report, int index) {
 } // namespace
 
 void TMergePage::Measure() {
-    if (Pages.empty()) {
+    if (pages_.empty()) {
         return;
     }
-    const TEMFPage& first = *Pages.front().page;
-    const int slotCount = std::clamp(Count, 1, kMaxSheetSlots);
-    Width = Orient == 1 ? slotCount * first.Width : first.Width;
-    Height = Orient == 1 ? first.Height : slotCount * first.Height;
+    const TEMFPage& first = *pages_.front().page;
+    const int slotCount = std::clamp(count_, 1, kMaxSheetSlots);
+    width_ = orient_ == 1 ? slotCount * first.Width() : first.Width();
+    height_ = orient_ == 1 ? first.Height() : slotCount * first.Height();
 }
 
-void TMergePage::DrawOnDevice(Canvas& canvas) const {
-    if (Pages.empty()) {
+void TMergePage::DrawOnDevice(Canvas& canvas, const SlotFilter& drawn) const {
+    if (pages_.empty()) {
         return;
     }
-    if (std::max(Count, 1) == 1 && Pages.size() == 1) {
-        Pages.front().list->PaintPage(Pages.front().index, canvas, 0, 0);
+    if (std::max(count_, 1) == 1 && pages_.size() == 1) {
+        pages_.front().list->PaintPage(pages_.front().index, canvas, 0, 0);
         return;
     }
-    for (size_t i = 0; i < Pages.size(); ++i) {
-        const SheetEntry& entry = Pages[i];
-        if (!entry.page->PrintMark) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const SheetEntry& entry = pages_[i];
+        if (drawn && !drawn(entry)) {
             continue;
         }
-        const int w = entry.page->Width;
-        const int h = entry.page->Height;
+        const int w = entry.page->Width();
+        const int h = entry.page->Height();
         const int slot = static_cast<int>(i);
-        const int x = Orient == 1 ? slot * w : 0;
-        const int y = Orient == 1 ? 0 : slot * h;
+        const int x = orient_ == 1 ? slot * w : 0;
+        const int y = orient_ == 1 ? 0 : slot * h;
         entry.list->PaintPage(entry.index, canvas, x, y);
-        if (slot >= 1 && Line) {
+        if (slot >= 1 && line_) {
             const double sx = entry.list->ScaleX();
             const double sy = entry.list->ScaleY();
-            if (Orient == 1) {
+            if (orient_ == 1) {
                 Seam(canvas, OnDevice(x, sx), OnDevice(1, sy), OnDevice(x, sx),
                      OnDevice(h - 1, sy));
             } else {
@@ -116,22 +108,19 @@ void TMergePage::DrawOnDevice(Canvas& canvas) const {
 }
 
 void TMergePage::DrawInRect(Canvas& canvas, const PixelRect& r) const {
-    if (Pages.empty()) {
+    if (pages_.empty()) {
         return;
     }
-    const int slotCount = std::max(Count, 1);
-    if (slotCount == 1 && Pages.size() == 1) {
-        Pages.front().list->DrawPage(Pages.front().index, canvas, r);
+    const int slotCount = std::max(count_, 1);
+    if (slotCount == 1 && pages_.size() == 1) {
+        pages_.front().list->DrawPage(pages_.front().index, canvas, r);
         return;
     }
-    for (size_t i = 0; i < Pages.size(); ++i) {
-        const SheetEntry& entry = Pages[i];
-        if (!entry.page->PrintMark) {
-            continue;
-        }
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const SheetEntry& entry = pages_[i];
         const int slot = static_cast<int>(i);
         PixelRect target = r;
-        if (Orient == 1) {
+        if (orient_ == 1) {
             const int s = RoundToInt(static_cast<double>(r.right - r.left) / slotCount);
             target.left = r.left + slot * s;
             target.right = r.left + (slot + 1) * s;
@@ -141,8 +130,8 @@ void TMergePage::DrawInRect(Canvas& canvas, const PixelRect& r) const {
             target.bottom = r.top + (slot + 1) * s;
         }
         entry.list->DrawPage(entry.index, canvas, target);
-        if (slot >= 1 && Line) {
-            if (Orient == 1) {
+        if (slot >= 1 && line_) {
+            if (orient_ == 1) {
                 Seam(canvas, target.left, r.top + 1, target.left, r.bottom - 1);
             } else {
                 Seam(canvas, r.left + 1, target.top, r.right - 1, target.top);
@@ -151,8 +140,8 @@ void TMergePage::DrawInRect(Canvas& canvas, const PixelRect& r) const {
     }
 }
 
-TMergePage* TMergePages::Add() {
-    sheets_.push_back(std::make_unique<TMergePage>());
+TMergePage* TMergePages::Add(int orient, int count, bool line) {
+    sheets_.push_back(std::make_unique<TMergePage>(orient, count, line));
     return sheets_.back().get();
 }
 
@@ -160,6 +149,9 @@ void TMergePages::Build(TRptEMFMakers& makers) {
     Clear();
     TMergePage* open = nullptr;
     Tiling previous;
+    const auto sheetWith = [this](const Tiling& tiling) {
+        return Add(tiling.orient, tiling.count, tiling.line != 0);
+    };
     const auto close = [&open] {
         if (open) {
             open->Measure();
@@ -171,30 +163,30 @@ void TMergePages::Build(TRptEMFMakers& makers) {
         const TRptDesigner* page = maker.Page();
         const Tiling tiling = page ? TilingOf(*page) : Tiling();
         const int pages = maker.Pages().Count();
-        if (tiling.mode == pmmCopy) {
+        if (tiling.mode == TPageMergeMode::pmmCopy) {
             close();
             for (int j = 0; j < pages; ++j) {
-                TMergePage* sheet = SheetWith(*this, tiling);
-                sheet->Pages.assign(static_cast<size_t>(sheet->Count), EntryOf(maker, i, j));
+                TMergePage* sheet = sheetWith(tiling);
+                sheet->pages_.assign(static_cast<size_t>(sheet->count_), EntryOf(maker, i, j));
                 sheet->Measure();
             }
-        } else if (tiling.mode == pmmCombine) {
+        } else if (tiling.mode == TPageMergeMode::pmmCombine) {
             if (!open || !(previous == tiling)) {
                 close();
-                open = SheetWith(*this, tiling);
+                open = sheetWith(tiling);
             }
             for (int j = 0; j < pages; ++j) {
-                if (static_cast<int>(open->Pages.size()) >= open->Count) {
+                if (static_cast<int>(open->pages_.size()) >= open->count_) {
                     close();
-                    open = SheetWith(*this, tiling);
+                    open = sheetWith(tiling);
                 }
-                open->Pages.push_back(EntryOf(maker, i, j));
+                open->pages_.push_back(EntryOf(maker, i, j));
             }
         } else {
             close();
             for (int j = 0; j < pages; ++j) {
-                TMergePage* sheet = Add();
-                sheet->Pages.push_back(EntryOf(maker, i, j));
+                TMergePage* sheet = Add(0, 1, true);
+                sheet->pages_.push_back(EntryOf(maker, i, j));
                 sheet->Measure();
             }
         }
@@ -208,7 +200,7 @@ void TMergePages::Build(TRptEMFMakers& makers) {
 int TMergePages::SheetOf(int report, int page) const {
     const QString key = QStringLiteral("%1.%2").arg(report).arg(page);
     for (int s = 0; s < Count(); ++s) {
-        const auto& entries = sheets_[static_cast<size_t>(s)]->Pages;
+        const auto& entries = sheets_[static_cast<size_t>(s)]->pages_;
         if (std::any_of(entries.begin(), entries.end(),
                         [&key](const SheetEntry& entry) { return entry.key == key; })) {
             return s;

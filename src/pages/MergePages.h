@@ -3,6 +3,7 @@
 #include "canvas/PixelRect.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,24 +25,42 @@ struct SheetEntry {
     TEMFPage* page;
 };
 
+// Whether a sheet's slot is drawn (a print job draws the pages of its range only).
+using SlotFilter = std::function<bool(const SheetEntry& entry)>;
+
 // One output sheet holding several report pages: the same page repeated, or consecutive pages
 // side by side (Orient 1) or one below the other (Orient 0), with a dotted seam between slots.
 class TMergePage {
 public:
-    int Width = 0; // design pixels
-    int Height = 0;
-    std::vector<SheetEntry> Pages;
-    int Orient = 0;
-    int Count = 1;
-    bool Line = true;
+    TMergePage(int orient, int count, bool line) : orient_(orient), count_(count), line_(line) {}
 
-    // The sheet's size from its first page: Count slots of it.
-    void Measure();
-    // Paints the marked pages at their slots onto a device canvas whose origin is the sheet's
-    // top-left corner, with seams before every drawn slot after the first.
-    void DrawOnDevice(Canvas& canvas) const;
-    // Draws the marked pages' recordings stretched into the slots of a rectangle.
+    // The sheet's size in design pixels: Count slots of its first page.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The slots' pages in slot order (a repeated page in every slot).
+    const std::vector<SheetEntry>& Pages() const { return pages_; }
+    int Orient() const { return orient_; }
+    int Count() const { return count_; }
+    // Whether seams are drawn between slots.
+    bool Line() const { return line_; }
+
+    // Paints the pages at their slots (those the filter passes, when one is given) onto a device
+    // canvas whose origin is the sheet's top-left corner, with seams before every drawn slot
+    // after the first. A sheet of one slot is drawn whole.
+    void DrawOnDevice(Canvas& canvas, const SlotFilter& drawn = {}) const;
+    // Draws the pages' recordings stretched into the slots of a rectangle.
     void DrawInRect(Canvas& canvas, const PixelRect& r) const;
+
+private:
+    friend class TMergePages;
+    void Measure();
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<SheetEntry> pages_;
+    int orient_;
+    int count_;
+    bool line_;
 };
 
 // The sheets of all reports of a set, in order.
@@ -50,13 +69,14 @@ public:
     int Count() const { return static_cast<int>(sheets_.size()); }
     TMergePage* Items(int index) const { return sheets_.at(static_cast<size_t>(index)).get(); }
     void Clear() { sheets_.clear(); }
-    TMergePage* Add();
     // Lays every page of the makers out on sheets by each report's tiling settings.
     void Build(TRptEMFMakers& makers);
     // The sheet holding page `page` of report `report`; -1 when none does.
     int SheetOf(int report, int page) const;
 
 private:
+    TMergePage* Add(int orient, int count, bool line);
+
     std::vector<std::unique_ptr<TMergePage>> sheets_;
 };
 

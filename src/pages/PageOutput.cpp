@@ -27,7 +27,7 @@ QSizeF PaperMillimetres(const SetPage& page) {
     if (page.sheets) {
         const TMergePage& sheet = *page.sheets->Items(page.index);
         const double perPixel = 25.4 / page.maker->BaseResolution();
-        return QSizeF(sheet.Width * perPixel, sheet.Height * perPixel);
+        return QSizeF(sheet.Width() * perPixel, sheet.Height() * perPixel);
     }
     const TRptDesigner* design = page.maker->MakerPage();
     const int width = design->PaperWidth() > 0 ? design->PaperWidth() : 2100;
@@ -40,24 +40,21 @@ QSize PaperPixels(const SetPage& page, int dpi) {
     return QSize(RoundToInt(mm.width() / 25.4 * dpi), RoundToInt(mm.height() / 25.4 * dpi));
 }
 
-void SetResolution(TRptEMFMaker& maker, int dpi) {
-    maker.SetResolutionX(dpi);
-    maker.SetResolutionY(dpi);
-}
-
 // Paints one page or sheet at a resolution onto a painter, as a printer is painted.
 void PaintAt(const SetPage& page, QPainter& painter, int dpi) {
     Canvas canvas(painter);
     canvas.SetIsPrinter(true);
     if (page.sheets) {
         const TMergePage& sheet = *page.sheets->Items(page.index);
-        for (const SheetEntry& entry : sheet.Pages) {
-            SetResolution(entry.list->Maker(), dpi);
+        QList<TRptEMFMaker*> makers;
+        for (const SheetEntry& entry : sheet.Pages()) {
+            makers << &entry.list->Maker();
         }
+        const DeviceResolution resolution(makers, dpi, dpi);
         sheet.DrawOnDevice(canvas);
         return;
     }
-    SetResolution(*page.maker, dpi);
+    const DeviceResolution resolution({page.maker}, dpi, dpi);
     page.maker->Pages().PaintPage(page.index, canvas, 0, 0);
 }
 
@@ -102,8 +99,8 @@ QList<SetPage> PagesOf(TRptEMFMakers& makers, const QString& ranges) {
         sheets->Build(makers);
         for (int s = 0; s < sheets->Count(); ++s) {
             const TMergePage& sheet = *sheets->Items(s);
-            if (!sheet.Pages.empty()) {
-                all.append({&sheet.Pages.front().list->Maker(), s, sheets});
+            if (!sheet.Pages().empty()) {
+                all.append({&sheet.Pages().front().list->Maker(), s, sheets});
             }
         }
     } else {

@@ -67,17 +67,13 @@ void TRptEMFMaker::SetResolutionY(int dpi) {
 }
 
 void TRptEMFMaker::AddPage(int record, std::shared_ptr<PageData> data) {
-    auto page = std::make_unique<TEMFPage>();
-    if (record != 0) {
-        page->Record = record;
-    }
-    page->Data = std::move(data);
     const long double scale = static_cast<long double>(baseResolution_) / 254.0L;
-    if (page_) {
-        page->Width = static_cast<int>(std::nearbyint(page_->PaperWidth() * scale));
-        page->Height = static_cast<int>(std::nearbyint(page_->PaperHeight() * scale));
-    }
-    pages_.Append(std::move(page));
+    const auto pixels = [&](int tenths) {
+        return page_ ? static_cast<int>(std::nearbyint(tenths * scale)) : 0;
+    };
+    pages_.Append(std::make_unique<TEMFPage>(record, std::move(data),
+                                             pixels(page_ ? page_->PaperWidth() : 0),
+                                             pixels(page_ ? page_->PaperHeight() : 0)));
 }
 
 void TRptEMFMaker::PagesPerRecord(TRptDSO& source) {
@@ -92,14 +88,15 @@ void TRptEMFMaker::PagesPerRecord(TRptDSO& source) {
     }
 }
 
-void TRptEMFMaker::FlowingPages(TRptDesigner& page, TRptDSOs& sources) {
+void TRptEMFMaker::FlowingPages(TRptDesigner& page, TRptElement& main, TRptDSOs& sources) {
     // A main element bound to a source flows over its data, when the source has records to
     // give; one without a source flows by itself.
     QVariant data;
-    if (const QString name = pages_.MainElement->PagingSource(); !name.isEmpty()) {
+    if (const QString name = main.PagingSource(); !name.isEmpty()) {
         const int index = sources.IndexOf(name);
         TRptDSO* source = index >= 0 ? sources.Items(index) : nullptr;
-        if (!source || (source->DataType() != rptDSdb && source->DataType() != rptDSxmldb)) {
+        if (!source || (source->DataType() != EnumRptDSType::rptDSdb &&
+                        source->DataType() != EnumRptDSType::rptDSxmldb)) {
             OnePage();
             return;
         }
@@ -129,7 +126,7 @@ void TRptEMFMaker::FlowingPages(TRptDesigner& page, TRptDSOs& sources) {
                                     AddPage(record, std::move(pageData));
                                 },
                                 planProgress_};
-    if (!pages_.MainElement->PlanPages(planning) || pages_.Count() == 0) {
+    if (!main.PlanPages(planning) || pages_.Count() == 0) {
         pages_.Clear();
         OnePage();
     }
@@ -151,10 +148,8 @@ void TRptEMFMaker::MakePages(bool rebuild) {
         OnePage();
         return;
     }
-    pages_.MainElement = page->MainElement();
-    pages_.MainType = TRptDesigner::ElementTypeOf(pages_.MainElement);
-    if (pages_.MainElement) {
-        FlowingPages(*page, *sources);
+    if (TRptElement* main = page->MainElement()) {
+        FlowingPages(*page, *main, *sources);
         return;
     }
     const int main = sources->MainIndex();
@@ -164,11 +159,27 @@ void TRptEMFMaker::MakePages(bool rebuild) {
     }
     TRptDSO& source = *sources->Items(main);
     source.Open();
-    if (!source.Parsed() || (source.DataType() != rptDSdb && source.DataType() != rptDSxmldb)) {
+    if (!source.Parsed() || (source.DataType() != EnumRptDSType::rptDSdb &&
+                             source.DataType() != EnumRptDSType::rptDSxmldb)) {
         OnePage();
         return;
     }
     PagesPerRecord(source);
+}
+
+DeviceResolution::DeviceResolution(const QList<TRptEMFMaker*>& makers, int dpiX, int dpiY) {
+    for (TRptEMFMaker* maker : makers) {
+        saved_.push_back({maker, maker->ResolutionX(), maker->ResolutionY()});
+        maker->SetResolutionX(dpiX);
+        maker->SetResolutionY(dpiY);
+    }
+}
+
+DeviceResolution::~DeviceResolution() {
+    for (const Saved& saved : saved_) {
+        saved.maker->SetResolutionX(saved.x);
+        saved.maker->SetResolutionY(saved.y);
+    }
 }
 
 } // namespace vevezo

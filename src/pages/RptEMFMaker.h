@@ -33,6 +33,8 @@ public:
     QString Caption() const override;
     int PageCount() const override { return pages_.Count(); }
 
+    // The resolution of the device the pages are drawn for (the screen's at first); drawing for
+    // another device sets it for its length through DeviceResolution.
     int ResolutionX() const { return resolutionX_; }
     int ResolutionY() const { return resolutionY_; }
     int BaseResolution() const { return baseResolution_; }
@@ -51,7 +53,7 @@ private:
     void OnePage() { AddPage(0); }
     void PagesPerRecord(TRptDSO& source);
     // Pages a flowing main element plans for itself.
-    void FlowingPages(TRptDesigner& page, TRptDSOs& sources);
+    void FlowingPages(TRptDesigner& page, TRptElement& main, TRptDSOs& sources);
 
     QPointer<TRptDesigner> page_;
     bool ownsPage_ = false;
@@ -60,6 +62,25 @@ private:
     int baseResolution_;
     TEMFPages pages_;
     PlanProgress planProgress_;
+};
+
+// Gives makers a device's resolution for the length of a scope (a print job, a page rendered
+// to a file) and puts back the one each had, so that the pages recorded later for the screen are
+// recorded as before.
+class DeviceResolution {
+public:
+    DeviceResolution(const QList<TRptEMFMaker*>& makers, int dpiX, int dpiY);
+    ~DeviceResolution();
+    DeviceResolution(const DeviceResolution&) = delete;
+    DeviceResolution& operator=(const DeviceResolution&) = delete;
+
+private:
+    struct Saved {
+        TRptEMFMaker* maker;
+        int x;
+        int y;
+    };
+    std::vector<Saved> saved_;
 };
 
 } // namespace vevezo

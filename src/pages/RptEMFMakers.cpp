@@ -22,7 +22,7 @@ void TRptEMFMakers::Clear() {
 
 bool TRptEMFMakers::AnyTiled() const {
     for (TRptEMFMaker* maker : makers_) {
-        if (maker->MakerPage()->PageMergeMode() != pmmNone) {
+        if (maker->MakerPage()->PageMergeMode() != TPageMergeMode::pmmNone) {
             return true;
         }
     }
@@ -49,8 +49,7 @@ void SetRunOnNumbers(const QList<TRptEMFMaker*>& makers, bool on) {
     }
     int offset = 0;
     for (TRptEMFMaker* maker : makers) {
-        maker->Pages().TotalOverride = total;
-        maker->Pages().NumberOffset = offset;
+        maker->Pages().SetNumbering(offset, total);
         if (on) {
             offset += maker->Pages().Count();
         }

@@ -17,11 +17,14 @@ enum DeviceModeField : int {
     dmPaperWidthField = 8
 };
 
+// The orientation as a printer's settings block gives it.
+enum DeviceOrientation : int { dmOrientPortrait = 1, dmOrientLandscape = 2 };
+
 // What a printer's settings block says of paper and orientation. Sizes are tenths of a
 // millimetre, paper codes those of the report files (9 A4, 256 a size of the user's).
 struct DeviceMode {
-    int fields = 0;      // DeviceModeField bits the driver declares
-    int orientation = 1; // 1 portrait, 2 landscape
+    int fields = 0; // DeviceModeField bits the driver declares
+    DeviceOrientation orientation = dmOrientPortrait;
     int paperSize = 0;
     int paperLength = 0;
     int paperWidth = 0;
@@ -65,6 +68,11 @@ public:
     virtual QSize PhysicalPage() = 0;
     virtual std::vector<DriverPaper> Papers() = 0;
 
+    // A print job's documents are sent between BeginJob and EndJob. A job that did not complete
+    // takes back what the printer can take back (the PDF-file printer removes the files of the
+    // job); a complete one is put in place (an error, with the reason, when it cannot be).
+    virtual void BeginJob() = 0;
+    virtual void EndJob(bool completed) = 0;
     // Starts a document; false when the printer cannot take one.
     virtual bool BeginDoc(const QString& title) = 0;
     // Ends the page drawn and starts another, on the printer's current paper.

@@ -7,6 +7,7 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/ScopeGuard.h"
 #include "common/Units.h"
 #include "pages/MergePages.h"
 #include "pages/PageRanges.h"
@@ -41,12 +42,15 @@ public:
 
 private:
     // Whether page i (from 0) of a report is in the range.
-    bool PageSelected(TEMFPages& pages, int i) const;
+    bool PageSelected(const TEMFPages& pages, int i) const;
+    bool SlotSelected(const SheetEntry& entry) const {
+        return PageSelected(*entry.list, entry.index);
+    }
     // Puts the report's paper on the printer; true when the printer changed.
     bool ApplyReportPaper(TRptEMFMaker& maker);
     bool ApplySheetPaper(const TMergePage& sheet);
     SheetPaperSize SheetPaper(const TMergePage& sheet);
-    bool MarkSheetPages(const TMergePage& sheet) const;
+    bool AnySelected(const TMergePage& sheet) const;
 
     void StartDoc(const QString& title);
     void EndDoc();
@@ -84,9 +88,9 @@ private:
     QHash<QPair<int, int>, SheetPaperSize> papers_;
 };
 
-bool PrintJob::PageSelected(TEMFPages& pages, int i) const {
-    const qint64 number = options_.runOn && pages.TotalOverride > 0
-                              ? qint64(pages.NumberOffset) + i + 1
+bool PrintJob::PageSelected(const TEMFPages& pages, int i) const {
+    const qint64 number = options_.runOn && pages.TotalOverride() > 0
+                              ? qint64(pages.NumberOffset()) + i + 1
                               : qint64(i) + 1;
     return ranges_.Contains(number);
 }
@@ -94,7 +98,7 @@ bool PrintJob::PageSelected(TEMFPages& pages, int i) const {
 bool PrintJob::ApplyReportPaper(TRptEMFMaker& maker) {
     const TRptDesigner& page = *maker.MakerPage();
     const int code = page.PaperConst();
-    const bool landscape = page.Orientation() == 1;
+    const bool landscape = page.Orientation() == PrinterOrientation::poLandscape;
     int width = page.PaperWidth();
     int length = page.PaperHeight();
     // A user size goes to the printer portrait, with the landscape flag.
@@ -105,7 +109,7 @@ bool PrintJob::ApplyReportPaper(TRptEMFMaker& maker) {
 }
 
 SheetPaperSize PrintJob::SheetPaper(const TMergePage& sheet) {
-    const QPair<int, int> key(sheet.Width, sheet.Height);
+    const QPair<int, int> key(sheet.Width(), sheet.Height());
     if (const auto found = papers_.constFind(key); found != papers_.cend()) {
         return *found;
     }
@@ -115,8 +119,8 @@ SheetPaperSize PrintJob::SheetPaper(const TMergePage& sheet) {
         return RoundToInt(pixels * 254.0 / perInch / 10.0) * 10;
     };
     SheetPaperSize paper;
-    paper.width = tenths(sheet.Width);
-    paper.length = tenths(sheet.Height);
+    paper.width = tenths(sheet.Width());
+    paper.length = tenths(sheet.Height());
     if (const FoundPaper driver = settings_.FindPaper(paper.width, paper.length); driver.found) {
         paper.code = driver.code;
         paper.landscape = driver.landscape;
@@ -130,13 +134,9 @@ bool PrintJob::ApplySheetPaper(const TMergePage& sheet) {
     return settings_.SetPaper(paper.code, paper.width, paper.landscape, paper.length);
 }
 
-bool PrintJob::MarkSheetPages(const TMergePage& sheet) const {
-    bool any = false;
-    for (const SheetEntry& entry : sheet.Pages) {
-        entry.page->PrintMark = PageSelected(*entry.list, entry.index);
-        any = any || entry.page->PrintMark;
-    }
-    return any;
+bool PrintJob::AnySelected(const TMergePage& sheet) const {
+    return std::any_of(sheet.Pages().begin(), sheet.Pages().end(),
+                       [this](const SheetEntry& entry) { return SlotSelected(entry); });
 }
 
 void PrintJob::StartDoc(const QString& title) {
@@ -173,16 +173,13 @@ void PrintJob::DrawPage(TRptEMFMaker& maker, int index) {
 void PrintJob::DrawSheet(const TMergePage& sheet) {
     Canvas canvas(NextPage());
     canvas.SetIsPrinter(true);
-    sheet.DrawOnDevice(canvas);
+    // Slots of pages out of the range stay blank.
+    sheet.DrawOnDevice(canvas, [this](const SheetEntry& entry) { return SlotSelected(entry); });
 }
 
 void PrintJob::Done(int units) {
     done_ += units;
     if (progress_ && !progress_(done_, total_)) {
-        if (open_) {
-            printer_.Abort();
-            open_ = false;
-        }
         throw Cancelled();
     }
 }
@@ -194,7 +191,7 @@ void PrintJob::BeginReport(TRptEMFMaker& maker) {
 }
 
 bool PrintJob::BeginSheet(const TMergePage& sheet, int units) {
-    if (!MarkSheetPages(sheet)) {
+    if (!AnySelected(sheet)) {
         Done(units);
         return false;
     }
@@ -288,45 +285,49 @@ int PrintJob::Run() {
         ranges_ = PageRanges::Parse(options_.pages);
     }
     QStringList titles;
+    QList<TRptEMFMaker*> all;
     for (int m = 0; m < makers_.Count(); ++m) {
         TRptEMFMaker& maker = *makers_.Items(m);
-        maker.SetResolutionX(settings_.PixelsPerInchX());
-        maker.SetResolutionY(settings_.PixelsPerInchY());
+        all << &maker;
         total_ += maker.Pages().Count() * copies_;
         if (!maker.Caption().isEmpty()) {
             titles << maker.Caption();
         }
     }
     title_ = titles.join(u',');
-    try {
-        if (makers_.AnyTiled()) {
-            TMergePages sheets;
-            sheets.Build(makers_);
-            total_ = sheets.Count() * copies_;
-            if (options_.collate) {
-                TiledCollated(sheets);
-            } else {
-                TiledUncollated(sheets);
-            }
-            // The marks belong to this job only.
-            for (int s = 0; s < sheets.Count(); ++s) {
-                for (const SheetEntry& entry : sheets.Items(s)->Pages) {
-                    entry.page->PrintMark = true;
-                }
-            }
-        } else if (options_.collate) {
-            Collated();
-        } else {
-            Uncollated();
+    const DeviceResolution resolution(all, settings_.PixelsPerInchX(), settings_.PixelsPerInchY());
+
+    printer_.BeginJob();
+    bool completed = false;
+    // A job that does not complete (cancelled, or failing) throws its open document away and
+    // takes back what it can of those it ended.
+    const ScopeExit takeBack([this, &completed] {
+        if (completed) {
+            return;
         }
-        EndDoc();
-    } catch (...) {
         if (open_) {
-            printer_.Abort();
             open_ = false;
+            printer_.Abort();
         }
-        throw;
+        printer_.EndJob(false);
+    });
+    if (makers_.AnyTiled()) {
+        TMergePages sheets;
+        sheets.Build(makers_);
+        total_ = sheets.Count() * copies_;
+        if (options_.collate) {
+            TiledCollated(sheets);
+        } else {
+            TiledUncollated(sheets);
+        }
+    } else if (options_.collate) {
+        Collated();
+    } else {
+        Uncollated();
     }
+    EndDoc();
+    printer_.EndJob(true);
+    completed = true;
     return drawn_;
 }
 

@@ -68,7 +68,7 @@ bool PrinterPropertiesDialog::Apply() {
         mode->paperWidth = paper.width;
         mode->paperLength = paper.length;
     }
-    mode->orientation = landscape_->isChecked() ? 2 : 1;
+    mode->orientation = landscape_->isChecked() ? dmOrientLandscape : dmOrientPortrait;
     const bool written = settings_.Backend().WriteDeviceMode(*mode);
     settings_.Refresh();
     return written;

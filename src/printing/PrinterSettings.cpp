@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "common/Messages.h"
+#include "printing/PaperCodes.h"
 
 namespace vevezo {
 
@@ -9,9 +10,6 @@ namespace {
 
 // The resolution taken when a printer does not tell its own.
 constexpr int kDefaultPrinterDpi = 300;
-
-// Code of a paper of the user's size: its width and length travel with it.
-constexpr int kUserPaper = 256;
 
 QString Millimetres(int tenths) {
     return QString::number(tenths / 10.0, 'f', 1);
@@ -120,7 +118,7 @@ bool TPrinterSettings::HasField(int mask) const {
 
 bool TPrinterSettings::SamePaper(int code, int width, bool landscape, int length) const {
     return code == paperCode_ &&
-           (code != kUserPaper || (width == paperWidth_ && length == paperLength_)) &&
+           (code != kUserPaperCode || (width == paperWidth_ && length == paperLength_)) &&
            landscape == landscape_;
 }
 
@@ -132,7 +130,7 @@ bool TPrinterSettings::SetPaper(int code, int width, bool landscape, int length)
     if (!mode) {
         return false;
     }
-    if (code == kUserPaper) {
+    if (code == kUserPaperCode) {
         mode->fields |= dmPaperLengthField | dmPaperWidthField;
         mode->paperLength = length;
         mode->paperWidth = width;
@@ -142,7 +140,7 @@ bool TPrinterSettings::SetPaper(int code, int width, bool landscape, int length)
         mode->paperSize = code;
     }
     if (mode->fields & dmOrientationField) {
-        mode->orientation = landscape ? 2 : 1;
+        mode->orientation = landscape ? dmOrientLandscape : dmOrientPortrait;
     }
     if (!backend_.WriteDeviceMode(*mode)) {
         throw Error(QString::fromUtf8(msg::PaperRefused)

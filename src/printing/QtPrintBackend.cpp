@@ -97,7 +97,8 @@ std::optional<DeviceMode> QtPrintBackend::ReadDeviceMode() {
     const QSize tenths = PortraitTenths(layout.pageSize());
     DeviceMode mode;
     mode.fields = kAllFields;
-    mode.orientation = layout.orientation() == QPageLayout::Landscape ? 2 : 1;
+    mode.orientation =
+        layout.orientation() == QPageLayout::Landscape ? dmOrientLandscape : dmOrientPortrait;
     mode.paperSize = PaperCodeOfPageSize(layout.pageSize().id());
     mode.paperWidth = tenths.width();
     mode.paperLength = tenths.height();
@@ -118,8 +119,9 @@ bool QtPrintBackend::WriteDeviceMode(const DeviceMode& mode) {
     }
     // A page that is being drawn keeps its paper: the next one takes this.
     return printer->setPageSize(size) &&
-           printer->setPageOrientation(mode.orientation == 2 ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait);
+           printer->setPageOrientation(mode.orientation == dmOrientLandscape
+                                           ? QPageLayout::Landscape
+                                           : QPageLayout::Portrait);
 }
 
 QSize QtPrintBackend::Resolution() {
@@ -151,9 +153,22 @@ std::vector<DriverPaper> QtPrintBackend::Papers() {
     return papers;
 }
 
+void QtPrintBackend::BeginJob() {
+    documents_ = 0;
+    pdfFiles_ = std::make_unique<StagedFiles>();
+}
+
+void QtPrintBackend::EndJob(bool completed) {
+    // Files not put in place go with their staging.
+    const std::unique_ptr<StagedFiles> files = std::move(pdfFiles_);
+    if (completed && files) {
+        files->Commit();
+    }
+}
+
 bool QtPrintBackend::BeginDoc(const QString& title) {
     QPrinter* printer = Current();
-    if (!printer || (IsPdfPrinter() && pdfFile_.isEmpty())) {
+    if (!printer || (IsPdfPrinter() && (pdfFile_.isEmpty() || !pdfFiles_))) {
         return false;
     }
     printer->setDocName(title);
@@ -162,11 +177,12 @@ bool QtPrintBackend::BeginDoc(const QString& title) {
         // extension.
         ++documents_;
         const QFileInfo file(pdfFile_);
-        printer->setOutputFileName(documents_ == 1 ? pdfFile_
-                                                   : QStringLiteral("%1/%2-%3.%4")
-                                                         .arg(file.path(), file.completeBaseName())
-                                                         .arg(documents_)
-                                                         .arg(file.suffix()));
+        printer->setOutputFileName(
+            pdfFiles_->Stage(documents_ == 1 ? pdfFile_
+                                             : QStringLiteral("%1/%2-%3.%4")
+                                                   .arg(file.path(), file.completeBaseName())
+                                                   .arg(documents_)
+                                                   .arg(file.suffix())));
     }
     return painter_.begin(printer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/StagedFiles.h"
 #include "printing/PrintBackend.h"
 
 #include <QPainter>
@@ -20,11 +21,9 @@ public:
     ~QtPrintBackend() override;
 
     // The file the PDF printer writes; a job's further documents go to files numbered "-2",
-    // "-3", ... beside it.
-    void SetPdfFile(const QString& fileName) {
-        pdfFile_ = fileName;
-        documents_ = 0;
-    }
+    // "-3", ... beside it. The files are written under temporary names and put in place when
+    // the job completes.
+    void SetPdfFile(const QString& fileName) { pdfFile_ = fileName; }
 
     QStringList Printers() override;
     int CurrentIndex() override { return current_; }
@@ -35,6 +34,8 @@ public:
     QSize Resolution() override;
     QSize PhysicalPage() override;
     std::vector<DriverPaper> Papers() override;
+    void BeginJob() override;
+    void EndJob(bool completed) override;
     bool BeginDoc(const QString& title) override;
     void NewPage() override;
     QPainter& Painter() override { return painter_; }
@@ -50,6 +51,7 @@ private:
     int current_ = -1;
     QString pdfFile_;
     int documents_ = 0;
+    std::unique_ptr<StagedFiles> pdfFiles_; // the PDF-file printer's files of the running job
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "common/Messages.h"
+#include "common/Services.h"
 #include "providers/MailComposer.h"
 #include "providers/ReportSetFiles.h"
 #include "xml/FileContent.h"
@@ -13,8 +14,6 @@
 namespace vevezo {
 
 namespace {
-
-SaveFileChooser installedChooser;
 
 // "caption(*.a)|*.a;*.b|..." as Qt's file dialog filters "caption(*.a *.b);;...".
 QStringList DialogFilters(const QString& filters) {
@@ -39,22 +38,6 @@ QString FilterExtension(const QString& filter) {
     return filter.mid(dot + 2, end < 0 ? -1 : end - dot - 2);
 }
 
-QString DialogFileName(QWidget* owner, const QString& title, const QString& filters,
-                       const QString& extension) {
-    QFileDialog dialog(owner, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(DialogFilters(filters));
-    dialog.setDefaultSuffix(extension);
-    // A name typed without an extension gets the one of the chosen kind.
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterExtension(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
-}
-
 // Asks for a file of the given kinds and writes it; a file that cannot be written is told.
 void SaveWhereAsked(QWidget* owner, const char* filters, const QString& extension,
                     const std::function<void(const QString&)>& write) {
@@ -72,14 +55,26 @@ void SaveWhereAsked(QWidget* owner, const char* filters, const QString& extensio
 
 } // namespace
 
-void SetSaveFileChooser(SaveFileChooser chooser) {
-    installedChooser = std::move(chooser);
+QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filters,
+                       const QString& extension) {
+    QFileDialog dialog(owner, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(DialogFilters(filters));
+    dialog.setDefaultSuffix(extension);
+    // A name typed without an extension gets the one of the chosen kind.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterExtension(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 QString AskSaveFileName(QWidget* owner, const QString& title, const QString& filters,
                         const QString& extension) {
-    return installedChooser ? installedChooser(owner, title, filters, extension)
-                            : DialogFileName(owner, title, filters, extension);
+    const SaveFileChooser& choose = CurrentServices().chooseSaveFile;
+    return choose ? choose(owner, title, filters, extension) : QString();
 }
 
 void SaveReportSetAs(QWidget* owner, const SentReports& reports) {
@@ -96,7 +91,9 @@ void MailReportSet(QWidget* owner, const SentReports& reports) {
     }
     try {
         // Whether the mail program took it is its own business: it tells the user itself.
-        SendHtmlMail(page, {});
+        if (MailComposer* composer = CurrentServices().mailComposer) {
+            SendHtmlMail(page, {}, *composer);
+        }
     } catch (const Error& error) {
         const auto answer =
             QMessageBox::warning(owner, QString::fromUtf8(msg::PrintJobTitle),

@@ -3,21 +3,17 @@
 #include "printing/SentReports.h"
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
 namespace vevezo {
 
-class MailComposer;
-
-// Asks where to save: the dialog's title, its filters ("caption|patterns|caption|patterns", each
-// patterns list separated by ";") and the extension a name without one gets. Empty: cancelled.
-using SaveFileChooser = std::function<QString(QWidget* owner, const QString& title,
-                                              const QString& filters, const QString& extension)>;
-// The chooser save commands ask (a file dialog unless another is put in its place; none
-// restores the dialog).
-void SetSaveFileChooser(SaveFileChooser chooser);
+// Asks where to save in a file dialog: its title, its filters ("caption|patterns|…", each
+// patterns list separated by ";") and the extension a name without one gets. The services'
+// question for a file to save (common/Services.h) that library start puts in force.
+QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filters,
+                       const QString& extension);
+// Asks the services' question for a file to save; empty when cancelled or when none is in force.
 QString AskSaveFileName(QWidget* owner, const QString& title, const QString& filters,
                         const QString& extension);
 

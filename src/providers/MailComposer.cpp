@@ -14,8 +14,6 @@ namespace vevezo {
 
 namespace {
 
-MailComposer* installed = nullptr;
-
 // Attachments handed to a mail program, removed when the process ends.
 class KeptAttachments {
 public:
@@ -73,15 +71,6 @@ bool XdgMailComposer::Compose(const QString& subject, const QString& attachment)
         return true;
     }
     return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-}
-
-MailComposer& SystemMailComposer() {
-    static XdgMailComposer desktop;
-    return installed ? *installed : desktop;
-}
-
-void UseMailComposer(MailComposer* composer) {
-    installed = composer;
 }
 
 bool SendHtmlMail(const QString& html, const QString& subject, MailComposer& composer) {

@@ -27,16 +27,10 @@ private:
     int waitMs_;
 };
 
-// The composer mail goes to: the desktop's unless another is put in its place (none restores
-// the desktop's).
-MailComposer& SystemMailComposer();
-void UseMailComposer(MailComposer* composer);
-
 // Hands an HTML page to the composer as an attached file "ATT….htm" in the temporary directory.
 // True when the composer took it; the file is then kept until the process ends, since the mail
 // program may read it later, and otherwise removed at once. A file that cannot be written
 // throws Error.
-bool SendHtmlMail(const QString& html, const QString& subject,
-                  MailComposer& composer = SystemMailComposer());
+bool SendHtmlMail(const QString& html, const QString& subject, MailComposer& composer);
 
 } // namespace vevezo

@@ -34,8 +34,8 @@ void WriteSource(xml::Node parent, TRptDSO& source) {
         xml::SetBoolAttr(item, "IsMain", true);
     }
     switch (source.DataType()) {
-    case rptDSxml:
-        xml::SetAttr(item, "DataType", rptDSxml);
+    case EnumRptDSType::rptDSxml:
+        xml::SetAttr(item, "DataType", EnumRptDSType::rptDSxml);
         // A document attached as data has no source text: its open document is written.
         if (source.Document()) {
             xml::AppendCopy(item, source.Document().node);
@@ -43,15 +43,15 @@ void WriteSource(xml::Node parent, TRptDSO& source) {
             xml::AppendParsedText(item, source.Source());
         }
         break;
-    case rptDSdb:
+    case EnumRptDSType::rptDSdb:
         // Record sets travel as data packets, named by their field description.
-        xml::SetAttr(item, "DataType", rptDSxmldb);
+        xml::SetAttr(item, "DataType", EnumRptDSType::rptDSxmldb);
         if (source.Records()) {
             PacketFromRecordSet(*source.Records(), source.FieldsNode(), item);
         }
         break;
-    case rptDSxmldb:
-        xml::SetAttr(item, "DataType", rptDSxmldb);
+    case EnumRptDSType::rptDSxmldb:
+        xml::SetAttr(item, "DataType", EnumRptDSType::rptDSxmldb);
         xml::AppendCopy(item, source.Document().node);
         break;
     default:
@@ -99,19 +99,20 @@ void ReadDataSources(TRptDSOs& sources, const XmlData& data) {
     sources.Clear();
     sources.AddSystemSource();
     for (const xml::Node item : xml::Children(element, "Item")) {
-        const auto type = TryStrictInt(xml::AttrOr(item, "DataType"));
-        if (!type || *type < rptDSxml || *type > rptDSxmldb) {
+        const auto number = TryStrictInt(xml::AttrOr(item, "DataType"));
+        const auto type = static_cast<EnumRptDSType>(number.value_or(0));
+        if (type < EnumRptDSType::rptDSxml || type > EnumRptDSType::rptDSxmldb) {
             continue;
         }
         TRptDSO* source = sources.Add();
         const xml::Node first =
             xml::ChildElements(item).empty() ? xml::Node() : xml::ChildElements(item).front();
-        switch (*type) {
-        case rptDSxml:
+        switch (type) {
+        case EnumRptDSType::rptDSxml:
             source->SetSource(first ? xml::Serialize(first) : QString());
-            source->SetDataType(rptDSxml);
+            source->SetDataType(EnumRptDSType::rptDSxml);
             break;
-        case rptDSdb: {
+        case EnumRptDSType::rptDSdb: {
             const std::vector<xml::Node> names = xml::ChildElements(xml::Child(item, "DataName"));
             if (!names.empty()) {
                 source->SetDataName(xml::Serialize(names.front()));
@@ -124,9 +125,11 @@ void ReadDataSources(TRptDSOs& sources, const XmlData& data) {
             }
             break;
         }
-        case rptDSxmldb:
-            source->SetDataType(rptDSxml);
+        case EnumRptDSType::rptDSxmldb:
+            source->SetDataType(EnumRptDSType::rptDSxml);
             source->ShareData(XmlData{data.doc, first});
+            break;
+        default:
             break;
         }
         const QString isMain = xml::AttrOr(item, "IsMain");
@@ -139,7 +142,7 @@ void ReadDataSources(TRptDSOs& sources, const XmlData& data) {
 QList<TRptDoc*> ListLiveProviders(const TRptDocs& providers) {
     QList<TRptDoc*> live;
     for (int i = 0; i < providers.Count(); ++i) {
-        if (providers.Items(i)->State() != rptDeleted) {
+        if (providers.Items(i)->State() != RptProviderState::rptDeleted) {
             live << providers.Items(i);
         }
     }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <vevezo/RptProviders.h>
 
 namespace vevezo {
 
@@ -29,8 +30,8 @@ public:
     // An automation boolean: any non-zero value is true; a value of the same truth is not stored.
     int Default() const override { return default_; }
     void SetDefault(int value) override;
-    int State() const override { return state_; }
-    void SetState(int state) override { state_ = state; }
+    RptProviderState State() const override { return state_; }
+    void SetState(RptProviderState state) override { state_ = state; }
     int RptID() const override { return rptId_; }
     void SetRptID(int id) override { rptId_ = id; }
     QString FileName() const override { return fileName_; }
@@ -67,7 +68,7 @@ private:
     QString name_;
     QString xml_;
     int default_ = 0;
-    int state_ = rpsUnspecial;
+    RptProviderState state_ = RptProviderState::rpsUnspecial;
     int rptId_ = 0;
     QString fileName_;
     int tag_ = 0;

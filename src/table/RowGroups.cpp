@@ -11,16 +11,16 @@ RowGroups::RowGroups(const TRptTable& table) {
     bool typed = false;
     for (const auto& row : table.Rows()) {
         switch (row->RowType()) {
-        case rtLoopData:
+        case EnumGridRowType::rtLoopData:
             data.push_back(row.get());
             break;
-        case rtLoopSubData:
+        case EnumGridRowType::rtLoopSubData:
             subData.push_back(row.get());
             break;
-        case rtLoopSubAgg:
+        case EnumGridRowType::rtLoopSubAgg:
             subTotal.push_back(row.get());
             break;
-        case rtLoopAgg:
+        case EnumGridRowType::rtLoopAgg:
             total.push_back(row.get());
             break;
         default:

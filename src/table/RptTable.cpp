@@ -94,20 +94,16 @@ QVariantList TRptTable::ColumnWidthList() const {
     return ListOf(columnWidths_);
 }
 
-QVariantList TRptTable::RowHeightList() const {
-    std::vector<int> heights;
-    for (const auto& row : rows_) {
-        heights.push_back(row->height);
-    }
-    return ListOf(heights);
+int TRptTable::ColumnWidth(int column) const {
+    return column >= 0 && column < ColumnCount() ? columnWidths_[size_t(column)] : 0;
 }
 
-QVariantList TRptTable::RowTypeList() const {
-    std::vector<int> types;
-    for (const auto& row : rows_) {
-        types.push_back(row->RowType());
-    }
-    return ListOf(types);
+int TRptTable::RowHeight(int row) const {
+    return row >= 0 && row < RowCount() ? rows_[size_t(row)]->height : 0;
+}
+
+EnumGridRowType TRptTable::RowType(int row) const {
+    return row >= 0 && row < RowCount() ? rows_[size_t(row)]->RowType() : EnumGridRowType::rtNormal;
 }
 
 QRect TRptTable::ResizedBounds(const QRect& old, const QRect& wanted) {
@@ -120,7 +116,8 @@ QRect TRptTable::ResizedBounds(const QRect& old, const QRect& wanted) {
         UpdateAllCells();
     }
     if (wanted.height() != old.height() && wanted.height() < ContentHeight() + 1) {
-        const bool docked = Align() == alLeft || Align() == alRight || Align() == alClient;
+        const bool docked =
+            Align() == TAlign::alLeft || Align() == TAlign::alRight || Align() == TAlign::alClient;
         if (docked) {
             ScaleRows(wanted.height(), old.height(), false);
         } else if (!(isMain_ && dataSource_.isEmpty())) {

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <memory>
 #include <vector>
+#include <vevezo/RptElements.h>
 
 namespace vevezo {
 
@@ -26,7 +27,7 @@ inline constexpr int kMaxTableColumns = 4096;
 // height of its control when it has no data source). Geometry is in design pixels in the
 // table's own coordinates: with Border B and CellSpacing S, column c starts at
 // B + S + sum over j < c of (width j + S), and each row S below the one above.
-class TRptTable : public TRptElement {
+class TRptTable : public TRptElement, public IRptTable {
     Q_OBJECT
     Q_PROPERTY(int Border READ Border WRITE SetBorder)
     Q_PROPERTY(int BorderColor READ BorderColor WRITE SetBorderColor)
@@ -43,14 +44,13 @@ class TRptTable : public TRptElement {
     Q_PROPERTY(QString DataSource READ DataSource WRITE SetDataSource)
     Q_PROPERTY(QString XSLContent READ XSLContent WRITE SetXSLContent)
     Q_PROPERTY(QVariantList ColumnWidths READ ColumnWidthList)
-    Q_PROPERTY(QVariantList RowHeights READ RowHeightList)
-    Q_PROPERTY(QVariantList RowTypes READ RowTypeList)
+    Q_INTERFACES(vevezo::IRptTable)
 
 public:
     explicit TRptTable(TRptDesigner* page);
     ~TRptTable() override;
 
-    int ElementType() const override { return mmGrid; }
+    MotherType ElementType() const override { return MotherType::mmGrid; }
     const char* XmlTag() const override { return "table"; }
     // TableXml.cpp: the table's entry, and the same content as the text of a "Table" element.
     void WriteXml(xml::Node node) const override;
@@ -97,7 +97,7 @@ public:
     bool Repeats(TGridPageStyle member) const { return (pageStyle_ >> member) & 1; }
     int DataType() const { return dataType_; }
     void SetDataType(int value) { dataType_ = value; }
-    const QString& DataSource() const { return dataSource_; }
+    QString DataSource() const override { return dataSource_; }
     void SetDataSource(const QString& value) { dataSource_ = value; }
     // The designer's vertical scroll position, taken off every y of a cell's content.
     int ScrollOffset() const { return scrollOffset_; }
@@ -105,10 +105,13 @@ public:
 
     // --- grid --------------------------------------------------------------------------------
     const std::vector<std::unique_ptr<TRptTR>>& Rows() const { return rows_; }
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const override { return static_cast<int>(rows_.size()); }
+    int RowHeight(int row) const override;
+    EnumGridRowType RowType(int row) const override;
     TRptTR* AddRow();
     const std::vector<int>& ColumnWidths() const { return columnWidths_; }
-    int ColumnCount() const { return static_cast<int>(columnWidths_.size()); }
+    int ColumnCount() const override { return static_cast<int>(columnWidths_.size()); }
+    int ColumnWidth(int column) const override;
     // Widths below 0 are taken as 0, above the design bound as the bound.
     void SetColumnWidths(std::vector<int> widths);
     // A new grid of equal columns filling the table's width, every cell with the defaults.
@@ -139,10 +142,8 @@ public:
     // moves them unless `asked`.
     void ScaleRows(int newHeight, int oldHeight, bool asked);
 
-    // Late-bound views of the grid for hosts: widths, heights and row types.
+    // The column widths as a list, for late-bound callers.
     QVariantList ColumnWidthList() const;
-    QVariantList RowHeightList() const;
-    QVariantList RowTypeList() const;
 
 protected:
     QRect ResizedBounds(const QRect& old, const QRect& wanted) override;

@@ -15,7 +15,7 @@ bool IsPictureValue(const QVariant& value) {
 QVariant CellValue(const TRptTable& table, const TRptTD& cell, const ValueLookup& lookup,
                    RecordPosition at) {
     if (cell.DataType() != 0 && lookup) {
-        return lookup(&table, mmGrid, cell.Binding(), at);
+        return lookup(&table, MotherType::mmGrid, cell.Binding(), at);
     }
     return cell.text;
 }

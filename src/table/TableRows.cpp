@@ -6,8 +6,8 @@
 
 namespace vevezo {
 
-bool IsLoopRow(int rowType) {
-    return rowType == rtLoopData || rowType == rtLoopSubData;
+bool IsLoopRow(EnumGridRowType rowType) {
+    return rowType == EnumGridRowType::rtLoopData || rowType == EnumGridRowType::rtLoopSubData;
 }
 
 TRptTD::TRptTD(TRptTR* row) : row_(row) {
@@ -56,7 +56,7 @@ TRptTD* TRptTR::AddCell(int col) {
     return cells_.back().get();
 }
 
-void TRptTR::SetRowType(int value) {
+void TRptTR::SetRowType(EnumGridRowType value) {
     rowType_ = value;
     if (!IsLoopRow(value)) {
         autoHeight_ = false;

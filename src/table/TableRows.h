@@ -10,24 +10,15 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <vevezo/Enums.h>
 
 namespace vevezo {
 
 class TRptTable;
 class TRptTR;
 
-// What a row of a data-driven table is repeated for. Normal rows are headers before the first
-// typed row and footers after one.
-enum EnumGridRowType : int {
-    rtNormal = 0,
-    rtLoopData = 1,    // once per record
-    rtLoopSubData = 2, // once per nested record
-    rtLoopSubAgg = 3,  // after the nested records of each record that has some
-    rtLoopAgg = 4      // once after the last record
-};
-
 // Whether a row type repeats per record or nested record (and may grow with its content).
-bool IsLoopRow(int rowType);
+bool IsLoopRow(EnumGridRowType rowType);
 
 // The sides of a cell, numbered as in the files: 1 top, 2 left, 3 right, 4 bottom. A side's bit
 // in NoBorders is 1 << (side - 1).
@@ -112,22 +103,22 @@ public:
     int top = 0; // derived: the row's top edge in table coordinates
     int height = 20;
 
-    int RowType() const { return rowType_; }
+    EnumGridRowType RowType() const { return rowType_; }
     // Any other type than a repeated one clears the growth and the merging of the row's cells.
-    void SetRowType(int value);
+    void SetRowType(EnumGridRowType value);
     bool AutoHeight() const { return autoHeight_; }
     // Growing with the content applies to rows repeated per record only.
     void SetAutoHeight(bool value);
-    // Stores type and growth as a file gives them.
+    // Stores type and growth as a file gives them (a type of no known kind included).
     void Store(int rowType, bool autoHeight) {
-        rowType_ = rowType;
+        rowType_ = static_cast<EnumGridRowType>(rowType);
         autoHeight_ = autoHeight;
     }
 
 private:
     TRptTable* table_;
     std::vector<std::unique_ptr<TRptTD>> cells_;
-    int rowType_ = rtNormal;
+    EnumGridRowType rowType_ = EnumGridRowType::rtNormal;
     bool autoHeight_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/ScopeGuard.h"
 #include "common/Units.h"
 #include "data/format/XmlCons.h"
 #include "document/FrameXml.h"
@@ -197,7 +198,7 @@ void TRptTable::WriteXml(xml::Node node) const {
     xml::SetAttr(node, "AbsoluteTop", Top());
     xml::SetAttr(node, "AbsoluteWidth", Width());
     xml::SetAttr(node, "AbsoluteHeight", Height());
-    if (Align() != alNone) {
+    if (Align() != TAlign::alNone) {
         xml::SetAttr(node, "AlignPos", Align());
     }
     WriteFrameXml(node, {border_, borderStyle_, borderWidth_, color_, borderColor_,
@@ -231,7 +232,7 @@ void TRptTable::WriteXml(xml::Node node) const {
     for (const auto& row : rows_) {
         xml::Node tr = xml::AppendElement(node, "TR");
         xml::SetAttr(tr, "Height", row->height);
-        if (row->RowType() != rtNormal) {
+        if (row->RowType() != EnumGridRowType::rtNormal) {
             xml::SetAttr(tr, "RowType", row->RowType());
         }
         if (row->AutoHeight()) {
@@ -253,9 +254,9 @@ void TRptTable::ReadTableAttributes(xml::Node node) {
     ReadSizeAttr(node, "AbsoluteWidth", width);
     ReadSizeAttr(node, "AbsoluteHeight", height);
     SetGeometry(left, top, width, height);
-    int align = alNone;
+    int align = 0;
     ReadIntAttr(node, "AlignPos", align);
-    SetAlign(align);
+    SetAlign(static_cast<TAlign>(align));
     ReadFrameXml(node, {border_, borderStyle_, borderWidth_, color_, borderColor_, borderColorDark_,
                         borderColorLight_});
     ReadClampedAttr(node, "CellSpacing", cellSpacing_, -kMaxDesignPixels, kMaxDesignPixels);
@@ -274,7 +275,7 @@ void TRptTable::ReadTableAttributes(xml::Node node) {
 void TRptTable::ReadRows(xml::Node node) {
     for (const xml::Node tr : xml::Children(node, "TR")) {
         TRptTR* row = AddRow();
-        int rowType = rtNormal;
+        int rowType = 0;
         if (const auto type = GivenAttr(tr, "RowType")) {
             rowType = StrictInt(*type);
         }
@@ -315,25 +316,21 @@ void TRptTable::ReadXml(xml::Node node) {
     }
     SetColumnWidths(std::move(widths));
 
-    reading_ = true;
-    try {
+    {
+        const ValueScope reading(reading_, true);
         ReadTableAttributes(node);
         if (const xml::Node font = xml::Child(node, "Font")) {
             FontFromXml(font_, font);
         }
         ReadRows(node);
-    } catch (...) {
-        reading_ = false;
-        throw;
+        NormalizeGrid(*this);
+        // The width the columns and the table's margins give.
+        const int total = GridWidth();
+        if (remembered != total) {
+            SetGeometry(Left(), Top(), remembered == 0 ? total : ScaleColumns(remembered, total),
+                        Height());
+        }
     }
-    NormalizeGrid(*this);
-    // The width the columns and the table's margins give.
-    const int total = GridWidth();
-    if (remembered != total) {
-        SetGeometry(Left(), Top(), remembered == 0 ? total : ScaleColumns(remembered, total),
-                    Height());
-    }
-    reading_ = false;
     UpdateAllCells();
 }
 
@@ -352,9 +349,10 @@ void TRptTable::SetXSLContent(const QString& text) {
     // A content that does not read (a malformed number) leaves the table as it was: it is tried
     // on a table of the same size first.
     TRptTable trial(nullptr);
-    trial.reading_ = true;
-    trial.SetBounds(Bounds());
-    trial.reading_ = false;
+    {
+        const ValueScope reading(trial.reading_, true);
+        trial.SetBounds(Bounds());
+    }
     try {
         trial.ReadXml(document.Root());
     } catch (const Error&) {

@@ -223,7 +223,7 @@ void TBVReportView::ShowReports(const QList<TRptEMFMaker*>& makers, const QStrin
         if (pages.Count() > 0) {
             makers_ << makers[i];
             makerIndex_ << static_cast<int>(i);
-            shown << ShownReport{names.value(i), pages.Count(), pages.NumberOffset};
+            shown << ShownReport{names.value(i), pages.Count(), pages.NumberOffset()};
             shownNames << names.value(i);
         }
     }
@@ -264,7 +264,7 @@ void TBVReportView::Layout() {
     if (Tiling()) {
         QList<QSize> run;
         for (int i = 0; i < sheets_->Count(); ++i) {
-            run << QSize(sheets_->Items(i)->Width, sheets_->Items(i)->Height);
+            run << QSize(sheets_->Items(i)->Width(), sheets_->Items(i)->Height());
         }
         input.runs << run;
         input.reference = run.value(std::max(CurrentSheet(), 0));
@@ -273,7 +273,7 @@ void TBVReportView::Layout() {
             QList<QSize> run;
             TEMFPages& pages = maker->Pages();
             for (int k = 0; k < pages.Count(); ++k) {
-                run << QSize(pages.Items(k)->Width, pages.Items(k)->Height);
+                run << QSize(pages.Items(k)->Width(), pages.Items(k)->Height());
             }
             input.runs << run;
         }
@@ -370,7 +370,7 @@ void TBVReportView::SetRunOnNumbers(bool on) {
     vevezo::SetRunOnNumbers(makers_, on);
     QList<ShownReport> shown = position_.Reports();
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        shown[i].numberOffset = makers_[i]->Pages().NumberOffset;
+        shown[i].numberOffset = makers_[i]->Pages().NumberOffset();
         // Page numbers are drawn on the pages: each is rendered anew.
         makers_[i]->Pages().ForgetRenderings();
     }

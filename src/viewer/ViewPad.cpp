@@ -68,11 +68,11 @@ std::pair<int, int> ViewPad::PageAt(QPoint point) const {
 std::pair<int, int> ViewPad::PageInSheet(const TMergePage& sheet, const QRect& rect,
                                          QPoint point) const {
     // The slots divide the sheet across (side by side) or down (stacked).
-    const int slotCount = std::max(sheet.Count, 1);
-    const int slot = sheet.Orient == 1 ? (point.x() - rect.left()) * slotCount / rect.width()
-                                       : (point.y() - rect.top()) * slotCount / rect.height();
-    const size_t entry = std::min<size_t>(size_t(std::max(slot, 0)), sheet.Pages.size() - 1);
-    const QStringList key = sheet.Pages.at(entry).key.split(u'.');
+    const int slotCount = std::max(sheet.Count(), 1);
+    const int slot = sheet.Orient() == 1 ? (point.x() - rect.left()) * slotCount / rect.width()
+                                         : (point.y() - rect.top()) * slotCount / rect.height();
+    const size_t entry = std::min<size_t>(size_t(std::max(slot, 0)), sheet.Pages().size() - 1);
+    const QStringList key = sheet.Pages().at(entry).key.split(u'.');
     const int report = view_->ReportOfMaker(key.value(0).toInt());
     return report < 0 ? std::pair{-1, -1} : std::pair{report, key.value(1).toInt() + 1};
 }

@@ -4,11 +4,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <vevezo/Enums.h>
 
 namespace vevezo {
-
-// The kinds of graphic a picture holds, by the names picture blocks give them.
-enum class PictureKind { Empty, Bitmap, Jpeg, Metafile, Icon };
 
 // A picture as its bytes: its kind and the file image of that kind (a BMP file, a JPEG file, an
 // enhanced or placeable Windows metafile, an icon file), kept as they were read.

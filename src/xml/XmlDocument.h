@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 #include <pugixml.hpp>
+#include <type_traits>
 #include <vector>
 
 namespace vevezo::xml {
@@ -45,7 +46,13 @@ void SetAttr(Node node, const char* name, const QString& value);
 void SetAttr(Node node, const char* name, const char* value);
 void SetAttr(Node node, const char* name, int value);
 void SetAttr(Node node, const char* name, qint64 value);
-void SetAttr(Node node, const char* name, double value);   // "." as the decimal point
+void SetAttr(Node node, const char* name, double value); // "." as the decimal point
+// An enumeration is written as its number.
+template <typename Enum>
+requires std::is_enum_v<Enum>
+void SetAttr(Node node, const char* name, Enum value) {
+    SetAttr(node, name, static_cast<int>(value));
+}
 void SetBoolAttr(Node node, const char* name, bool value); // "-1" / "0"
 void RemoveAttr(Node node, const char* name);
 

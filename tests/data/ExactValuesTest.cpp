@@ -37,8 +37,9 @@ protected:
             "(3, 9007199254740993, 12850.50, 100, 123456789.12345679, 7.25, NULL)",
         });
         sources.SetConnectionString(Sqlite());
-        database = AddSource("V", "SELECT * FROM vals ORDER BY id", rptDSdb);
-        packet = AddSource("P", PacketOf("SELECT * FROM vals ORDER BY id", "P"), rptDSxmldb);
+        database = AddSource("V", "SELECT * FROM vals ORDER BY id", EnumRptDSType::rptDSdb);
+        packet = AddSource("P", PacketOf("SELECT * FROM vals ORDER BY id", "P"),
+                           EnumRptDSType::rptDSxmldb);
     }
 
     RecordsetPtr Query(const char* sql) {
@@ -51,7 +52,7 @@ protected:
         return TransAdoToXml(records, DescriptionFromRecordSet(*records, QString::fromUtf8(name)));
     }
 
-    TRptDSO* AddSource(const char* name, const QString& source, int type) {
+    TRptDSO* AddSource(const char* name, const QString& source, EnumRptDSType type) {
         TRptDSO* added = sources.Add();
         added->SetDataName(QString::fromUtf8(name));
         added->SetSource(source);
@@ -61,7 +62,7 @@ protected:
         EXPECT_TRUE(added->Parsed()) << name << ": " << added->LastError().toStdString();
         return added;
     }
-    TRptDSO* AddSource(const char* name, const char* source, int type) {
+    TRptDSO* AddSource(const char* name, const char* source, EnumRptDSType type) {
         return AddSource(name, QString::fromUtf8(source), type);
     }
 
@@ -320,9 +321,10 @@ TEST_F(ExactValues, NamesThatAreNoXmlNamesSurvivePacketsAndLookups) {
     }
 
     // A source named with blanks keeps its name through caption lookups, by either route.
-    TRptDSO* odd = AddSource("Sales Orders", "SELECT \"Line total\", count(*) FROM odd", rptDSdb);
-    TRptDSO* packed =
-        AddSource("", PacketOf("SELECT \"Line total\" FROM odd", "Sales Packet"), rptDSxmldb);
+    TRptDSO* odd = AddSource("Sales Orders", "SELECT \"Line total\", count(*) FROM odd",
+                             EnumRptDSType::rptDSdb);
+    TRptDSO* packed = AddSource("", PacketOf("SELECT \"Line total\" FROM odd", "Sales Packet"),
+                                EnumRptDSType::rptDSxmldb);
     EXPECT_EQ(packed->DataName(), QStringLiteral("Sales Packet"));
     for (const char* field : {"[Sales Orders].[Line total]", "[Sales Packet].[Line total]"}) {
         Get(Text(field), 1, "", rdtDataCaption);
@@ -348,7 +350,7 @@ TEST(ChapterValues, EveryChapterOfAPacketAnswersByBothRoutes) {
     TRptDSOs sources;
     TRptDSO* byPacket = sources.Add();
     byPacket->SetSource(packet);
-    byPacket->SetDataType(rptDSxmldb);
+    byPacket->SetDataType(EnumRptDSType::rptDSxmldb);
     byPacket->Open();
     byPacket->SetIsMain(true);
     TRptDSOs recordSets;
@@ -415,9 +417,9 @@ TEST_F(ExactValues, UnknownAggregateKindsAnswerZeroByBothRoutes) {
     recordSums.SetData(Query("SELECT * FROM vals"));
     for (TCustomSumListsProducer* sums :
          std::initializer_list<TCustomSumListsProducer*>{&packetSums, &recordSums}) {
-        EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), 7), 0.0);
-        EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), rptAggSum), 112851.59);
-        EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), rptAggCount), 3.0);
+        EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), static_cast<EnumRptAggType>(7)), 0.0);
+        EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), EnumRptAggType::rptAggSum), 112851.59);
+        EXPECT_EQ(sums->GetValue(QStringLiteral("dec"), EnumRptAggType::rptAggCount), 3.0);
     }
 }
 

@@ -61,12 +61,12 @@ TEST_F(Design, ExamplesLoadAndWriteStably) {
 TEST_F(Design, FullDesignReadsIntoTheModel) {
     ASSERT_TRUE(page.LoadDesignXML(Fixture("full.xml")));
     EXPECT_EQ(page.Title(), QStringLiteral("销售月报"));
-    EXPECT_EQ(page.Orientation(), poLandscape);
-    EXPECT_EQ(page.PageMergeMode(), pmmCombine);
+    EXPECT_EQ(page.Orientation(), PrinterOrientation::poLandscape);
+    EXPECT_EQ(page.PageMergeMode(), TPageMergeMode::pmmCombine);
     EXPECT_EQ(page.PageMergeCount(), 4);
     EXPECT_EQ(page.PageMergeLine(), 0);
     EXPECT_EQ(page.Margins()->Bind(), 50);
-    EXPECT_EQ(page.Margins()->BindPos(), bpTop);
+    EXPECT_EQ(page.Margins()->BindPos(), TMarginBindPos::bpTop);
     EXPECT_TRUE(page.MainDocLarge());
     EXPECT_EQ(page.ScriptType(), langJScript);
     EXPECT_EQ(page.ScriptCode(), QStringLiteral("Sub Total()\n  Data = 1\nEnd Sub"));
@@ -81,9 +81,9 @@ TEST_F(Design, FullDesignReadsIntoTheModel) {
     }();
     EXPECT_EQ(names, (QStringList{"Header", "Title", "RptText1", "RptText2", "RptTable1", "RptRtf1",
                                   "RptImage1"}));
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[4]), mmGrid);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[5]), mmDoc);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[6]), mmImage);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[4]), MotherType::mmGrid);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[5]), MotherType::mmDoc);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[6]), MotherType::mmImage);
     EXPECT_EQ(page.MainElement(), page.Elements()[4]);
 
     const auto* title = Element<TRptText>(1);
@@ -117,14 +117,14 @@ TEST_F(Design, WrittenDesignLoadsToTheSameWriting) {
     text->SetDataField(QStringLiteral("Orders.Amount"));
     text->SetFormatType(2);
     text->SetFormat(QStringLiteral("0.00;(0.00)"));
-    text->SetAlign(alBottom);
-    page.AddElement(text, mmText);
+    text->SetAlign(TAlign::alBottom);
+    page.AddElement(text, MotherType::mmText);
     auto* table = new TRptTable(&page);
     table->setObjectName(QStringLiteral("Grid"));
     table->SetMainFlag(true);
     table->SetGeometry(10, 30, 301, 80);
     table->CreateGrid(2, 3);
-    page.AddElement(table, mmGrid);
+    page.AddElement(table, MotherType::mmGrid);
     page.SetScript(langVBScript, QStringLiteral("function f() { return 1 < 2; }"));
 
     const QString written = page.GetDesignXML();
@@ -139,13 +139,13 @@ TEST_F(Design, WrittenDesignLoadsToTheSameWriting) {
 TEST_F(Design, MergeSettingsFallBackToTheirDefaults) {
     page.SetPageMergeCount(6);
     page.SetPageMergeLine(0);
-    page.SetPageMergeMode(pmmCopy);
-    page.SetOrientation(poLandscape);
+    page.SetPageMergeMode(TPageMergeMode::pmmCopy);
+    page.SetOrientation(PrinterOrientation::poLandscape);
     Load({});
     EXPECT_EQ(page.PageMergeCount(), 2);
     EXPECT_EQ(page.PageMergeLine(), 1);
-    EXPECT_EQ(page.PageMergeMode(), pmmNone);
-    EXPECT_EQ(page.Orientation(), poPortrait);
+    EXPECT_EQ(page.PageMergeMode(), TPageMergeMode::pmmNone);
+    EXPECT_EQ(page.Orientation(), PrinterOrientation::poPortrait);
 
     // Malformed values give the defaults too.
     Load({}, QStringLiteral("PageMergeCount=\"many\" Orientation=\"x\" MainDocLarge=\"?\""));
@@ -194,12 +194,12 @@ TEST_F(Design, DivBecomesRichTextByItsId) {
                         "<div ID=\"rptrtf9\"/>"));
     const auto& e = page.Elements();
     ASSERT_EQ(e.size(), 5);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(e[0]), mmDoc);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(e[1]), mmDoc);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(e[2]), mmText);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(e[0]), MotherType::mmDoc);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(e[1]), MotherType::mmDoc);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(e[2]), MotherType::mmText);
     EXPECT_EQ(e[2]->Name(), QStringLiteral("RptText1"));
     EXPECT_EQ(e[3]->Name(), QStringLiteral("RptText2"));
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(e[4]), mmText); // "RptRtf" is matched exactly
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(e[4]), MotherType::mmText); // "RptRtf" is matched exactly
 }
 
 TEST_F(Design, RepeatedIdsGetFreshNames) {
@@ -223,11 +223,11 @@ TEST_F(Design, TagsIgnoreLetterCaseAttributesDoNot) {
     Load(QStringLiteral("<TABLE ID=\"T1\"/><Table ID=\"T2\"/><DIV ID=\"X\" left=\"50\" Top=\"7\"/>"
                         "<IMG ID=\"I\"/><span ID=\"S\"/><script><Code>x</Code></script>"));
     ASSERT_EQ(page.Elements().size(), 4);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[0]), mmGrid);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[1]), mmGrid);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[0]), MotherType::mmGrid);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[1]), MotherType::mmGrid);
     EXPECT_EQ(page.Elements()[2]->Left(), 0);
     EXPECT_EQ(page.Elements()[2]->Top(), 7);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[3]), mmImage);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(page.Elements()[3]), MotherType::mmImage);
     EXPECT_TRUE(page.ScriptCode().isEmpty()); // "script" is not "Script"
     // Kept elements are written with their own tag.
     EXPECT_TRUE(page.GetDesignXML().contains(QStringLiteral("<table ID=\"T1\"")));
@@ -302,7 +302,7 @@ TEST_F(Design, DefaultFontKeepsTheTextInTheElement) {
     auto* text = new TRptText(&page);
     text->setObjectName(QStringLiteral("RptText1"));
     text->SetText(QStringLiteral("合计"));
-    page.AddElement(text, mmText);
+    page.AddElement(text, MotherType::mmText);
     EXPECT_TRUE(page.GetDesignXML().contains(QStringLiteral("Padding=\"1\">合计</div>")));
 
     RptFont red = text->Font();

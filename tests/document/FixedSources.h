@@ -22,8 +22,10 @@ struct FixedSources : vevezo::IRptDesignProvider, vevezo::IRptSourcesValues {
 
     QString XML() const override { return QStringLiteral("<BVReport/>"); }
     void SetXML(const QString&) override {}
-    int State() const override { return 0; }
-    void SetState(int) override {}
+    vevezo::RptProviderState State() const override {
+        return vevezo::RptProviderState::rpsUnspecial;
+    }
+    void SetState(vevezo::RptProviderState) override {}
     IRptSourcesValues* SourcesValues() override { return this; }
     void OpenUnparsedSources(bool) override {}
     QVariant LookupValue(const vevezo::ValueBinding& b, vevezo::RecordPosition at,

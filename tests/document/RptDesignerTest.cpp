@@ -57,7 +57,7 @@ TEST_F(Margins, BindingCountsOnItsSideOnly) {
     TSizeMargins& m = *page.Margins();
     m.SetBind(500);
     EXPECT_FALSE(m.SetValue(TSizeMargins::LeftIndex, 1300)); // 1300 >= 2100 - 317 - 500
-    m.SetBindPos(bpTop);
+    m.SetBindPos(TMarginBindPos::bpTop);
     EXPECT_TRUE(m.SetValue(TSizeMargins::LeftIndex, 1300));
     EXPECT_FALSE(m.SetValue(TSizeMargins::TopIndex, 2300)); // 2300 >= 2970 - 254 - 500
 }
@@ -71,7 +71,7 @@ TEST_F(Margins, ChangesMarkThePageDirtyAndRefusalsDoNot) {
     page.Margins()->SetLeftMargin(400);
     EXPECT_EQ(dirty.count(), 1);
     EXPECT_TRUE(page.Dirty());
-    page.Margins()->SetBindPos(bpTop);
+    page.Margins()->SetBindPos(TMarginBindPos::bpTop);
     EXPECT_EQ(dirty.count(), 2);
 }
 
@@ -81,13 +81,13 @@ TEST_F(Margins, AssignCopiesFourMarginsNotTheBinding) {
     other.Margins()->SetLeftMargin(100);
     other.Margins()->SetBottomMargin(50);
     other.Margins()->SetBind(30);
-    other.Margins()->SetBindPos(bpTop);
+    other.Margins()->SetBindPos(TMarginBindPos::bpTop);
     QSignalSpy changed(page.Margins(), &TSizeMargins::OnChange);
     page.Margins()->Assign(*other.Margins());
     EXPECT_EQ(page.Margins()->LeftMargin(), 100);
     EXPECT_EQ(page.Margins()->BottomMargin(), 50);
     EXPECT_EQ(page.Margins()->Bind(), 0);
-    EXPECT_EQ(page.Margins()->BindPos(), bpLeft);
+    EXPECT_EQ(page.Margins()->BindPos(), TMarginBindPos::bpLeft);
     EXPECT_EQ(changed.count(), 1);
 }
 
@@ -100,7 +100,7 @@ TEST_F(PageLayout, ClientAndContentRectanglesInDesignPixels) {
     EXPECT_EQ(page.GetContentRect(), QRect(QPoint(120, 96), QPoint(794 - 120 - 1, 1123 - 96 - 1)));
     page.Margins()->SetBind(100); // 417 -> 157.6
     EXPECT_EQ(page.GetContentRect().left(), 158);
-    page.Margins()->SetBindPos(bpTop); // 354 -> 133.8
+    page.Margins()->SetBindPos(TMarginBindPos::bpTop); // 354 -> 133.8
     EXPECT_EQ(page.GetContentRect().left(), 120);
     EXPECT_EQ(page.GetContentRect().top(), 134);
 }
@@ -115,21 +115,21 @@ TEST_F(PageLayout, PaperSizeSignalsOnlyOnChange) {
 }
 
 TEST_F(PageLayout, DockedElementsFillTheContentRectangle) {
-    auto make = [&](int align, QRect bounds) {
+    auto make = [&](TAlign align, QRect bounds) {
         auto* e = new TRptText(&page);
         e->setObjectName(page.MakeElementName(QStringLiteral("TRptText")));
         e->SetBounds(bounds);
         e->SetAlign(align);
-        page.AddElement(e, mmText);
+        page.AddElement(e, MotherType::mmText);
         return e;
     };
     const QRect area = page.GetContentRect();
-    TRptText* top2 = make(alTop, QRect(0, 500, 10, 30));
-    TRptText* top1 = make(alTop, QRect(0, 50, 10, 20)); // above the other: placed first
-    TRptText* bottom = make(alBottom, QRect(0, 0, 10, 40));
-    TRptText* left = make(alLeft, QRect(0, 0, 50, 10));
-    TRptText* right = make(alRight, QRect(0, 0, 60, 10));
-    TRptText* client = make(alClient, QRect(0, 0, 1, 1));
+    TRptText* top2 = make(TAlign::alTop, QRect(0, 500, 10, 30));
+    TRptText* top1 = make(TAlign::alTop, QRect(0, 50, 10, 20)); // above the other: placed first
+    TRptText* bottom = make(TAlign::alBottom, QRect(0, 0, 10, 40));
+    TRptText* left = make(TAlign::alLeft, QRect(0, 0, 50, 10));
+    TRptText* right = make(TAlign::alRight, QRect(0, 0, 60, 10));
+    TRptText* client = make(TAlign::alClient, QRect(0, 0, 1, 1));
     const int l = area.left(), t = area.top(), w = area.width(), h = area.height();
     EXPECT_EQ(top1->Bounds(), QRect(l, t, w, 20));
     EXPECT_EQ(top2->Bounds(), QRect(l, t + 20, w, 30));
@@ -164,15 +164,15 @@ TEST_F(Elements, AddAndRemoveNotifyAndKeepTheMainRule) {
     first->SetMainFlag(true);
     auto* second = new TRptTable(&page);
     second->SetMainFlag(true);
-    page.AddElement(first, mmGrid);
-    page.AddElement(second, mmGrid);
+    page.AddElement(first, MotherType::mmGrid);
+    page.AddElement(second, MotherType::mmGrid);
     EXPECT_TRUE(first->IsMain());
     EXPECT_FALSE(second->IsMain());
     EXPECT_EQ(page.MainElement(), first);
     ASSERT_EQ(added.count(), 2);
-    EXPECT_EQ(added[0][2].toInt(), mmGrid);
+    EXPECT_EQ(added[0][2].value<MotherType>(), MotherType::mmGrid);
 
-    page.RemoveElement(first, mmGrid);
+    page.RemoveElement(first, MotherType::mmGrid);
     EXPECT_FALSE(page.HasMainElement());
     EXPECT_EQ(page.MainElement(), nullptr);
     EXPECT_EQ(deleted.count(), 1);
@@ -240,17 +240,17 @@ TEST(ElementNames, FriendlyNames) {
 TEST_F(Elements, TypeOfExactClassesOnly) {
     TRptText text(&page);
     TRptTable table(&page);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(&text), mmText);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(&table), mmGrid);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(&page), mmNone);
-    EXPECT_EQ(TRptDesigner::ElementTypeOf(nullptr), mmNone);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(&text), MotherType::mmText);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(&table), MotherType::mmGrid);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(&page), MotherType::mmNone);
+    EXPECT_EQ(TRptDesigner::ElementTypeOf(nullptr), MotherType::mmNone);
 }
 
 TEST_F(Elements, FrontAndBackReorderAndMarkDirty) {
     QList<TRptElement*> list;
     for (int i = 0; i < 3; ++i) {
         auto* e = new TRptText(&page);
-        page.AddElement(e, mmText);
+        page.AddElement(e, MotherType::mmText);
         list << e;
     }
     page.BringToFront(list[0], true);
@@ -294,14 +294,14 @@ struct RecordingValues : IRptSourcesValues {
 
 struct FakeProvider : IRptDesignProvider {
     QString xml;
-    int state = rpsUnspecial;
+    RptProviderState state = RptProviderState::rpsUnspecial;
     RecordingValues values;
     bool offersValues = true;
     QList<bool> opened;
     QString XML() const override { return xml; }
     void SetXML(const QString& text) override { xml = text; }
-    int State() const override { return state; }
-    void SetState(int s) override { state = s; }
+    RptProviderState State() const override { return state; }
+    void SetState(RptProviderState s) override { state = s; }
     IRptSourcesValues* SourcesValues() override { return offersValues ? &values : nullptr; }
     void OpenUnparsedSources(bool databaseOnly) override { opened << databaseOnly; }
 };
@@ -314,12 +314,13 @@ struct FixedPageInfo : IRptPageInfoEnumerator {
 
 TEST(PageProvider, ValueLookupIsForwardedWithThePageAsPageInformation) {
     TRptDesigner page;
-    EXPECT_FALSE(page.GetRptSourceData(nullptr, 1, 1, "S", "S.F", 0, {}, 1, 0).isValid());
+    EXPECT_FALSE(
+        page.GetRptSourceData(nullptr, MotherType::mmText, 1, "S", "S.F", 0, {}, 1, 0).isValid());
     FakeProvider provider;
     provider.xml = QStringLiteral("<BVReport/>");
     page.SetProvider(&provider);
     const QVariant v =
-        page.GetRptSourceData(nullptr, mmText, 3, QStringLiteral("Orders"),
+        page.GetRptSourceData(nullptr, MotherType::mmText, 3, QStringLiteral("Orders"),
                               QStringLiteral("Orders.Amount"), 2, QStringLiteral("0.00"), 5, 2);
     EXPECT_EQ(v.toString(), QStringLiteral("value"));
     EXPECT_EQ(provider.values.calls,
@@ -327,7 +328,8 @@ TEST(PageProvider, ValueLookupIsForwardedWithThePageAsPageInformation) {
     EXPECT_EQ(provider.values.seenPageInfo, &page);
 
     provider.offersValues = false;
-    EXPECT_FALSE(page.GetRptSourceData(nullptr, 1, 1, "S", "S.F", 0, {}, 1, 0).isValid());
+    EXPECT_FALSE(
+        page.GetRptSourceData(nullptr, MotherType::mmText, 1, "S", "S.F", 0, {}, 1, 0).isValid());
 }
 
 TEST(PageProvider, PageInformationComesFromTheInstalledHandler) {
@@ -348,7 +350,7 @@ TEST(PageProvider, SwitchingHandsTheChangedDesignBack) {
     FakeProvider second;
     second.xml =
         QStringLiteral("<BVReport Title=\"two\" PaperWidth=\"1000\" PaperHeight=\"1000\"/>");
-    second.state = rpsAdded;
+    second.state = RptProviderState::rpsAdded;
 
     page.SetProvider(&first);
     EXPECT_EQ(page.Title(), QStringLiteral("one"));
@@ -359,15 +361,16 @@ TEST(PageProvider, SwitchingHandsTheChangedDesignBack) {
     page.SetDirty(true);
     page.SetProvider(&second);
     EXPECT_TRUE(first.xml.contains(QStringLiteral("Title=\"changed\"")));
-    EXPECT_EQ(first.state, rpsDirty);
+    EXPECT_EQ(first.state, RptProviderState::rpsDirty);
     EXPECT_EQ(page.Title(), QStringLiteral("two"));
 
-    // An unchanged design is not written back, and a state other than rpsUnspecial is kept.
+    // An unchanged design is not written back, and a state other than
+    // RptProviderState::rpsUnspecial is kept.
     page.SetProvider(&first);
     EXPECT_EQ(second.xml.left(30), QStringLiteral("<BVReport Title=\"two\" PaperWid"));
     page.SetDirty(true);
     page.SetProvider(nullptr);
-    EXPECT_EQ(first.state, rpsDirty);
+    EXPECT_EQ(first.state, RptProviderState::rpsDirty);
     EXPECT_EQ(page.Provider(), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Services.h"
 #include "document/ScriptedDraw.h"
 
 #include <optional>
@@ -14,10 +15,16 @@ struct ScriptedAnswer : vevezo::ScriptedDrawer {
     }
 };
 
-// Installs a drawer for the lifetime of a test.
-struct InstalledDrawer {
-    explicit InstalledDrawer(vevezo::ScriptedDrawer& drawer) {
-        vevezo::InstallScriptedDrawer(&drawer);
+// Puts a drawer in force for the lifetime of a test.
+class InstalledDrawer {
+public:
+    explicit InstalledDrawer(vevezo::ScriptedDrawer& drawer) : scope_(With(drawer)) {}
+
+private:
+    static vevezo::Services With(vevezo::ScriptedDrawer& drawer) {
+        vevezo::Services services = vevezo::CurrentServices();
+        services.scriptedDrawer = &drawer;
+        return services;
     }
-    ~InstalledDrawer() { vevezo::InstallScriptedDrawer(nullptr); }
+    vevezo::ScopedServices scope_;
 };

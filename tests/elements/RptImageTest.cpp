@@ -4,6 +4,7 @@
 #include "canvas/ElementText.h"
 #include "canvas/ImageCanvas.h"
 #include "common/Error.h"
+#include "common/Services.h"
 #include "document/FixedSources.h"
 #include "document/RptDesigner.h"
 #include "elements/PictureCodec.h"
@@ -33,7 +34,7 @@ struct RptImageTest : ::testing::Test {
     }
     TRptImage* Add() {
         auto* image = new TRptImage(&page);
-        page.AddElement(image, mmImage);
+        page.AddElement(image, MotherType::mmImage);
         return image;
     }
     // A new element at (10, 5) of 40 x 30 showing a 20 x 10 red and blue bitmap.
@@ -98,7 +99,7 @@ TEST_F(RptImageTest, AnAutosizedElementTakesItsPicturesSize) {
         QStringLiteral("<img ID=\"I\" Left=\"5\" Top=\"6\" Width=\"64\" Height=\"64\">%1</img>")
             .arg(meta));
     EXPECT_EQ(stretched->Bounds(), QRect(5, 6, 64, 64));
-    EXPECT_EQ(stretched->PictureKindText(), QStringLiteral("bitmap"));
+    EXPECT_EQ(stretched->Kind(), PictureKind::Bitmap);
     EXPECT_EQ(stretched->PictureWidth(), 20);
 }
 
@@ -194,9 +195,9 @@ TEST_F(RptImageTest, BoundElementsDrawTheRecordsPicture) {
     image->SetDataType(rdtDataValue);
     QStringList requests;
     QVariant answer;
-    const ValueLookup lookup = [&](const QObject*, int type, const ValueBinding& b,
+    const ValueLookup lookup = [&](const QObject*, MotherType type, const ValueBinding& b,
                                    RecordPosition at) {
-        requests << QString::number(type) + QLatin1Char('|') + RequestText(b, at);
+        requests << QString::number(int(type)) + QLatin1Char('|') + RequestText(b, at);
         return answer;
     };
     struct Case {
@@ -320,7 +321,9 @@ TEST_F(RptImageTest, TheLoadVerbReadsTheChosenFile) {
     text.write("not a picture");
     text.close();
     QString chosen;
-    SetPictureFileChooser([&] { return chosen; });
+    Services services = CurrentServices();
+    services.choosePictureFile = [&] { return chosen; };
+    const ScopedServices chooser(services);
 
     auto* image = Add();
     image->SetBounds(QRect(0, 0, 40, 30));
@@ -341,5 +344,4 @@ TEST_F(RptImageTest, TheLoadVerbReadsTheChosenFile) {
     // Bound elements take no file.
     image->SetDataType(rdtDataValue);
     EXPECT_FALSE(image->Verbs().value(5).enabled);
-    SetPictureFileChooser({});
 }

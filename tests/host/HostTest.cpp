@@ -26,6 +26,7 @@
 #include <vevezo/Objects.h>
 #include <vevezo/ReportSet.h>
 #include <vevezo/ReportView.h>
+#include <vevezo/RptElements.h>
 #include <vevezo/Runtime.h>
 
 using namespace vevezo;
@@ -210,7 +211,7 @@ TEST_F(Host, ReportsWhatCannotBeOpenedOrRead) {
     EXPECT_TRUE(page->LastError().isEmpty());
     ASSERT_EQ(page->ElementCount(), 1);
     EXPECT_EQ(page->Element(0)->Name(), QStringLiteral("Customer"));
-    EXPECT_EQ(page->Element(0)->ElementType(), mmText);
+    EXPECT_EQ(page->Element(0)->ElementType(), MotherType::mmText);
     EXPECT_EQ(page->Element(1), nullptr);
 }
 
@@ -621,6 +622,106 @@ TEST_F(Host, APlainCallPrintsAReportFileThroughThePrintDialog) {
     EXPECT_FALSE(QFile::exists(File("junk.pdf")));
 }
 
+TEST_F(Host, APrintCancelledPartWayLeavesTheSetWholeAndNoFileBehind) {
+    // Two receipts of every order, stub and copy side by side on a sheet: five sheets.
+    ReportSet set;
+    ASSERT_TRUE(set.OpenFile(kExamples + QStringLiteral("/designs/receipt_stub.xml")));
+    ASSERT_TRUE(set.AddDesignFile(kExamples + QStringLiteral("/designs/receipt_copy.xml")));
+    ASSERT_TRUE(set.BindSources(
+        ExampleDatabase(), {{QStringLiteral("Orders"), QStringLiteral("SELECT * FROM orders")}}));
+    const QString printed = File("printed.pdf");
+    const Result cancelled =
+        set.Print({PrinterNames().constLast(), QStringLiteral("1"), 1, false, printed},
+                  [](int done, int) { return done < 2; });
+    EXPECT_FALSE(cancelled);
+    EXPECT_FALSE(QFile::exists(printed));
+
+    // Every receipt is still drawn, and the pages of the range print whole.
+    ASSERT_TRUE(set.Render(File("receipts.pdf")));
+    const QString text = PdfText(File("receipts.pdf"));
+    EXPECT_EQ(text.count(QStringLiteral("存根）")), 5) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("客户联）")), 5) << text.toStdString();
+    ASSERT_TRUE(set.Print({PrinterNames().constLast(), QStringLiteral("1"), 1, false, printed}));
+    EXPECT_EQ(PdfText(printed).count(QStringLiteral("存根）")), 1);
+}
+
+TEST_F(Host, RenderingOrPrintingForAnotherDeviceLeavesTheScreensPagesAsTheyWere) {
+    const auto screenshot = [this](ReportSet& set, const char* name) {
+        ViewOptions options;
+        options.width = 600;
+        options.height = 500;
+        options.screenshot = File(name);
+        EXPECT_TRUE(set.View(options));
+        return QImage(options.screenshot);
+    };
+    ReportSet fresh;
+    ASSERT_TRUE(fresh.OpenFile(kExamples + QStringLiteral("/sales.rpp")));
+    const QImage shown = screenshot(fresh, "fresh.png");
+
+    ReportSet rendered;
+    ASSERT_TRUE(rendered.OpenFile(kExamples + QStringLiteral("/sales.rpp")));
+    ASSERT_TRUE(rendered.Render(File("page.png"), {300, QStringLiteral("1")}));
+    EXPECT_EQ(screenshot(rendered, "rendered.png"), shown);
+
+    ReportSet printed;
+    ASSERT_TRUE(printed.OpenFile(kExamples + QStringLiteral("/sales.rpp")));
+    ASSERT_TRUE(printed.Print(
+        {PrinterNames().constLast(), QStringLiteral("1"), 1, false, File("printed.pdf")}));
+    EXPECT_EQ(screenshot(printed, "printed.png"), shown);
+}
+
+TEST_F(Host, ElementsOfAKindOfferTheirTypedViews) {
+    const std::unique_ptr<IRptPage> page = CreateReportPage();
+    ASSERT_TRUE(page->LoadDesign(QStringLiteral(
+        "<BVReport PaperWidth=\"2100\" PaperHeight=\"2970\">"
+        "<div ID=\"Title\" Left=\"0\" Top=\"0\" Width=\"100\" Height=\"20\"/>"
+        "<table ID=\"RptTable1\" DataSource=\"Orders\"><ColGroup Count=\"2\" Col1=\"40\" "
+        "Col2=\"60\"/><TR Height=\"25\"><TD Col=\"0\"/><TD Col=\"1\"/></TR>"
+        "<TR Height=\"30\" RowType=\"1\"><TD Col=\"0\"/><TD Col=\"1\"/></TR></table>"
+        "<img ID=\"Photo\" DataType=\"1\" DataSource=\"Orders\" DataField=\"Orders.photo\"/>"
+        "</BVReport>")))
+        << page->LastError().toStdString();
+    ASSERT_EQ(page->ElementCount(), 3);
+    EXPECT_EQ(qobject_cast<IRptTable*>(page->Element(0)), nullptr);
+    EXPECT_EQ(qobject_cast<IRptImage*>(page->Element(1)), nullptr);
+
+    const IRptTable* table = qobject_cast<IRptTable*>(page->Element(1));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->ColumnCount(), 2);
+    EXPECT_EQ(table->ColumnWidth(1), 60);
+    EXPECT_EQ(table->RowCount(), 2);
+    EXPECT_EQ(table->RowHeight(1), 30);
+    EXPECT_EQ(table->RowType(0), EnumGridRowType::rtNormal);
+    EXPECT_EQ(table->RowType(1), EnumGridRowType::rtLoopData);
+    EXPECT_EQ(table->DataSource(), QStringLiteral("Orders"));
+
+    const IRptImage* image = qobject_cast<const IRptImage*>(page->Element(2));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Kind(), PictureKind::Empty);
+    EXPECT_EQ(image->DataType(), 1);
+    EXPECT_EQ(image->DataField(), QStringLiteral("Orders.photo"));
+}
+
+TEST_F(Host, EnumerationPropertiesTakeNumbersAndNames) {
+    const std::unique_ptr<IRptPage> page = CreateReportPage();
+    ASSERT_TRUE(page->LoadDesign(kOrderDesign));
+    EXPECT_EQ(page->property("Orientation").toInt(), 0);
+    EXPECT_TRUE(page->setProperty("Orientation", 1));
+    EXPECT_EQ(page->Orientation(), PrinterOrientation::poLandscape);
+    EXPECT_TRUE(page->setProperty("PageMergeMode", QStringLiteral("pmmCombine")));
+    EXPECT_EQ(page->PageMergeMode(), TPageMergeMode::pmmCombine);
+    EXPECT_EQ(page->property("PageMergeMode").toString(), QStringLiteral("pmmCombine"));
+
+    IRptElement* element = page->Element(0);
+    EXPECT_EQ(element->property("ElementType").toInt(), int(MotherType::mmText));
+    EXPECT_TRUE(element->setProperty("Align", 5));
+    EXPECT_EQ(element->Align(), TAlign::alClient);
+    // A number of no docking leaves the docking as it was.
+    EXPECT_TRUE(element->setProperty("Align", 9));
+    EXPECT_EQ(element->Align(), TAlign::alClient);
+    EXPECT_EQ(page->Margins()->property("BindPos").value<TMarginBindPos>(), TMarginBindPos::bpLeft);
+}
+
 TEST_F(Host, AutomationObjectsAnswerLateBoundCalls) {
     const std::unique_ptr<IRptProviders> providers = CreateProviders();
     IRptProvider* first = nullptr;
@@ -643,7 +744,7 @@ TEST_F(Host, AutomationObjectsAnswerLateBoundCalls) {
 
     IRptSource* broken = sources->Add();
     broken->SetSource(QStringLiteral("<unclosed"));
-    broken->SetDataType(rptDSxml);
+    broken->SetDataType(EnumRptDSType::rptDSxml);
     broken->Open();
     EXPECT_FALSE(broken->Parsed());
     EXPECT_FALSE(broken->LastError().isEmpty());

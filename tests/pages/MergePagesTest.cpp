@@ -34,7 +34,7 @@ struct Tiling : ::testing::Test {
         QStringList result;
         for (int s = 0; s < sheets.Count(); ++s) {
             QStringList keys;
-            for (const SheetEntry& entry : sheets.Items(s)->Pages) {
+            for (const SheetEntry& entry : sheets.Items(s)->Pages()) {
                 keys << entry.key;
             }
             result << keys.join(u' ');
@@ -49,8 +49,8 @@ TEST_F(Tiling, RepeatedPagesFillTheirOwnSheets) {
     Report(3, "PageMergeMode=\"1\" PageMergeCount=\"4\"");
     EXPECT_EQ(Keys(), (QStringList{"0.0 0.0 0.0 0.0", "0.1 0.1 0.1 0.1", "0.2 0.2 0.2 0.2"}));
     // A 25.4 x 12.7 mm page is 96 x 48 design pixels; four stacked.
-    EXPECT_EQ(sheets.Items(0)->Width, 96);
-    EXPECT_EQ(sheets.Items(0)->Height, 4 * 48);
+    EXPECT_EQ(sheets.Items(0)->Width(), 96);
+    EXPECT_EQ(sheets.Items(0)->Height(), 4 * 48);
     EXPECT_EQ(sheets.SheetOf(0, 2), 2);
     EXPECT_EQ(sheets.SheetOf(0, 3), -1);
 }
@@ -58,8 +58,8 @@ TEST_F(Tiling, RepeatedPagesFillTheirOwnSheets) {
 TEST_F(Tiling, CombinedPagesRunOnAcrossReportsOfTheSameSettings) {
     Report(5, "PageMergeMode=\"2\" PageMergeOrient=\"1\"");
     EXPECT_EQ(Keys(), (QStringList{"0.0 0.1", "0.2 0.3", "0.4"}));
-    EXPECT_EQ(sheets.Items(2)->Width, 2 * 96); // the second slot stays empty
-    EXPECT_EQ(sheets.Items(2)->Height, 48);
+    EXPECT_EQ(sheets.Items(2)->Width(), 2 * 96); // the second slot stays empty
+    EXPECT_EQ(sheets.Items(2)->Height(), 48);
 }
 
 TEST_F(Tiling, ReportsOfOtherSettingsOrWithoutTilingCloseTheSheet) {
@@ -95,20 +95,19 @@ TEST_F(Tiling, SlotCountsAreHeldToOneToSixteen) {
                       .constData());
         sheets.Build(makers);
         ASSERT_EQ(sheets.Count(), 1);
-        EXPECT_EQ(sheets.Items(0)->Pages.size(), static_cast<size_t>(slotCount)) << count;
+        EXPECT_EQ(sheets.Items(0)->Pages().size(), static_cast<size_t>(slotCount)) << count;
     }
 }
 
 TEST_F(Tiling, SeamsStandBeforeDrawnSlotsOnly) {
     // Three stacked slots of a red page; the pages' backgrounds hide nothing of the seams,
     // which run one pixel inside the sheet at each slot's top.
-    Report(3, "PageMergeMode=\"2\" PageMergeCount=\"3\"", "#0000FF");
-    sheets.Build(makers);
-    ASSERT_EQ(sheets.Count(), 1);
-    const TMergePage& sheet = *sheets.Items(0);
-    const auto seams = [&](bool line) {
-        const_cast<TMergePage&>(sheet).Line = line;
-        ImageCanvas image(QSize(sheet.Width, sheet.Height));
+    const auto seams = [&](const char* line) {
+        Report(3, (QByteArray("PageMergeMode=\"2\" PageMergeCount=\"3\" ") + line).constData(),
+               "#0000FF");
+        sheets.Build(makers);
+        const TMergePage& sheet = *sheets.Items(sheets.Count() - 1);
+        ImageCanvas image(QSize(sheet.Width(), sheet.Height()));
         sheet.DrawOnDevice(*image);
         int found = 0;
         for (const int y : {48, 96}) {
@@ -116,17 +115,23 @@ TEST_F(Tiling, SeamsStandBeforeDrawnSlotsOnly) {
         }
         return found;
     };
-    EXPECT_EQ(seams(false), 0);
-    EXPECT_EQ(seams(true), 2);
+    EXPECT_EQ(seams("PageMergeLine=\"0\""), 0);
+    EXPECT_EQ(seams(""), 2);
 
-    // The second page out of the print range: its slot stays blank and gets no seam.
-    sheet.Pages[1].page->PrintMark = false;
-    ImageCanvas image(QSize(sheet.Width, sheet.Height));
-    sheet.DrawOnDevice(*image);
-    EXPECT_EQ(image.At(50, 48 + 20), kWhite);
-    EXPECT_EQ(image.At(50, 20), Rgb(clRed));
-    EXPECT_EQ(image.ChangesAlongRow(48, 1, 95), 0);
-    EXPECT_GT(image.ChangesAlongRow(96, 1, 95), 0);
+    // The second page out of the print range: its slot stays blank and gets no seam, and the
+    // sheet draws whole again when nothing is left out.
+    const TMergePage& sheet = *sheets.Items(sheets.Count() - 1);
+    const auto drawn = [&](const SlotFilter& filter) {
+        auto image = std::make_unique<ImageCanvas>(QSize(sheet.Width(), sheet.Height()));
+        sheet.DrawOnDevice(**image, filter);
+        return image;
+    };
+    const auto skipped = drawn([](const SheetEntry& entry) { return entry.index != 1; });
+    EXPECT_EQ(skipped->At(50, 48 + 20), kWhite);
+    EXPECT_EQ(skipped->At(50, 20), Rgb(clRed));
+    EXPECT_EQ(skipped->ChangesAlongRow(48, 1, 95), 0);
+    EXPECT_GT(skipped->ChangesAlongRow(96, 1, 95), 0);
+    EXPECT_EQ(drawn({})->At(50, 48 + 20), Rgb(clRed));
 }
 
 TEST_F(Tiling, SheetsDrawTheirPagesStretchedIntoARectangle) {

@@ -23,7 +23,7 @@ inline vevezo::TRptEMFMaker* AddPacketReport(vevezo::TRptDocs& docs, vevezo::TRp
                                    "Name=\"a\" Type=\"3\"/></Fields></MetaData><RowData>%1"
                                    "</RowData></BVDataPacket>")
                         .arg(packet));
-    rows->SetDataType(rptDSxmldb);
+    rows->SetDataType(EnumRptDSType::rptDSxmldb);
     rows->Open();
     rows->SetIsMain(true);
     TRptEMFMaker* maker = makers.Add();

@@ -41,7 +41,7 @@ void AddPeople(TRptDoc& provider, int records) {
     sources.AddSystemSource();
     TRptDSO* people = sources.Add();
     people->SetSource(Packet(records));
-    people->SetDataType(rptDSxmldb);
+    people->SetDataType(EnumRptDSType::rptDSxmldb);
     people->Open();
     people->SetIsMain(true);
 }
@@ -55,8 +55,8 @@ TEST(PageMaker, OnePageWithoutSourcesOrRecords) {
     TRptEMFMaker maker;
     maker.SetProvider(provider);
     EXPECT_EQ(maker.Pages().Count(), 1); // no data sources
-    EXPECT_EQ(maker.Pages().Items(0)->Record, 1);
-    EXPECT_EQ(maker.Pages().Items(0)->Width, 378); // 1000 tenths of a millimetre at 96 dpi
+    EXPECT_EQ(maker.Pages().Items(0)->Record(), 1);
+    EXPECT_EQ(maker.Pages().Items(0)->Width(), 378); // 1000 tenths of a millimetre at 96 dpi
 
     AddPeople(*provider, 0);
     maker.MakePages(true);
@@ -72,7 +72,7 @@ TEST(PageMaker, OnePagePerRecordOfTheMainSource) {
     maker.SetProvider(provider);
     ASSERT_EQ(maker.Pages().Count(), 5);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(maker.Pages().Items(k)->Record, k + 1);
+        EXPECT_EQ(maker.Pages().Items(k)->Record(), k + 1);
         const QString texts = TextsOf(maker.Pages(), k).join(QLatin1Char('|'));
         EXPECT_TRUE(texts.contains(QStringLiteral("人%1").arg(k + 1))) << texts.toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("第 %1 页").arg(k + 1))) << texts.toStdString();
@@ -93,7 +93,7 @@ TEST(PageMaker, RunOnNumberingAcrossReports) {
     EXPECT_EQ(makers.TotalPages(), 7);
     TEMFPages& second = makers.Items(1)->Pages();
     const auto answers = [&](int page) {
-        second.CurrentPage = page;
+        second.SetCurrentPage(page);
         return std::pair(second.GetPageInfo(1), second.GetPageInfo(2));
     };
     makers.SetRunOn(true);
@@ -115,7 +115,7 @@ TEST(PageMaker, NewerDesignsGetANoticeOnRenderedPagesOnly) {
         TRptEMFMaker maker;
         maker.SetProvider(provider);
         maker.Pages().RenderPage(0);
-        ASSERT_TRUE(maker.Pages().Items(0)->Rendered);
+        ASSERT_TRUE(maker.Pages().Items(0)->Rendered());
         RecordingDevice device(QSize(400, 400));
         QPainter painter(&device);
         painter.drawPicture(0, 0, maker.Pages().PageMetafile(0)->Picture());
@@ -166,7 +166,7 @@ TEST(PageMaker, DrawingAPageRendersItOnceAndScalesItIntoTheRectangle) {
         Canvas canvas(painter);
         maker.Pages().DrawPage(0, canvas, PixelRect{0, 0, 756, 756});
     }
-    EXPECT_TRUE(maker.Pages().Items(0)->Rendered);
+    EXPECT_TRUE(maker.Pages().Items(0)->Rendered());
     EXPECT_EQ(image.pixelColor(100, 100), QColor(0, 0, 255)); // the blue box, doubled
     EXPECT_EQ(image.pixelColor(400, 400), QColor(255, 255, 255));
     const MetafilePage* first = maker.Pages().PageMetafile(0);

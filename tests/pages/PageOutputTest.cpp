@@ -39,7 +39,7 @@ struct ThreePages : ::testing::Test {
             "<BVDataPacket Name=\"People\"><MetaData><Fields><Field Name=\"Name\" Type=\"202\"/>"
             "</Fields></MetaData><RowData><Row Name=\"张三\"/><Row Name=\"李四\"/>"
             "<Row Name=\"王五\"/></RowData></BVDataPacket>"));
-        people->SetDataType(rptDSxmldb);
+        people->SetDataType(EnumRptDSType::rptDSxmldb);
         people->Open();
         people->SetIsMain(true);
         makers.Add()->SetProvider(provider);
@@ -138,7 +138,7 @@ TEST_F(ThreePages, RasterPagesBeyondThePixelLimitAreRefusedBeforeAnyIsWritten) {
 TEST_F(ThreePages, TiledReportsRenderSheets) {
     // Two pages side by side on a sheet: sheets of pages 1-2 and 3.
     TRptDesigner& design = *makers.Items(0)->MakerPage();
-    design.SetPageMergeMode(pmmCombine);
+    design.SetPageMergeMode(TPageMergeMode::pmmCombine);
     design.SetPageMergeOrient(1);
     design.SetPageMergeCount(2);
     const QList<SetPage> sheets = PagesOf(makers);

@@ -146,7 +146,7 @@ TEST_F(PrintDialog, PrinterPropertiesPutThePaperAndOrientationOnThePrinter) {
     properties.Landscape()->setChecked(true);
     ASSERT_TRUE(properties.Apply());
     ASSERT_FALSE(backend.written.isEmpty());
-    EXPECT_EQ(backend.written.last(), (DeviceMode{kAll, 2, 8, 4200, 2970}));
+    EXPECT_EQ(backend.written.last(), (DeviceMode{kAll, dmOrientLandscape, 8, 4200, 2970}));
     EXPECT_EQ(settings.PaperCode(), 8);
 
     // A printer without a settings block has no properties to show.

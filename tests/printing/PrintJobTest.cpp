@@ -81,9 +81,9 @@ TEST_F(PrintJobs, TiledReportsPrintSheetsOnPaperOfTheirSize) {
     EXPECT_EQ(Printed(), QStringList{"晨岚报表:名册1,名册2: 甲 乙 | 丙 | 丁"});
     const QList<PrintedPage>& pages = backend.docs[0].pages;
     EXPECT_EQ(pages[0].paper.paperSize, 8);
-    EXPECT_EQ(pages[0].paper.orientation, 2);
+    EXPECT_EQ(pages[0].paper.orientation, dmOrientLandscape);
     EXPECT_EQ(pages[2].paper.paperSize, 11);
-    EXPECT_EQ(pages[2].paper.orientation, 1);
+    EXPECT_EQ(pages[2].paper.orientation, dmOrientPortrait);
 
     // A page out of the range leaves its slot empty; a sheet without one is not printed.
     backend.docs.clear();
@@ -116,6 +116,26 @@ TEST_F(PrintJobs, ACancelledJobThrowsItsDocumentAway) {
     ASSERT_EQ(backend.docs.size(), 1);
     EXPECT_TRUE(backend.docs[0].aborted);
     EXPECT_EQ(backend.docs[0].pages.size(), 2);
+}
+
+TEST_F(PrintJobs, AJobEndsCompleteOrIsTakenBackAndLeavesTheResolutionAsItWas) {
+    Report(kThree);
+    Report({QStringLiteral("丁")});
+    const int screen = makers.Items(0)->ResolutionX();
+    ASSERT_NE(screen, settings.PixelsPerInchX());
+    EXPECT_EQ(RunPrintJob(makers, settings, {}), 4);
+    EXPECT_THROW(RunPrintJob(makers, settings, {}, [](int done, int) { return done < 2; }),
+                 Cancelled);
+    // The second report's document is refused: the job fails after the first.
+    backend.acceptedDocs = backend.docs.size() + 1;
+    EXPECT_THROW(RunPrintJob(makers, settings, {}), Error);
+    EXPECT_EQ(backend.jobs,
+              (QStringList{"begin", "completed", "begin", "taken back", "begin", "taken back"}));
+    EXPECT_TRUE(backend.docs.last().ended);
+    for (int m = 0; m < makers.Count(); ++m) {
+        EXPECT_EQ(makers.Items(m)->ResolutionX(), screen);
+        EXPECT_EQ(makers.Items(m)->ResolutionY(), screen);
+    }
 }
 
 TEST_F(PrintJobs, RunOnNumbersPickPagesAcrossReports) {

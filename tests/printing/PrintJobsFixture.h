@@ -23,7 +23,7 @@ struct PrintJobs : ::testing::Test {
 
     void SetUp() override {
         backend.printers = {{QStringLiteral("office"),
-                             DeviceMode{kAll, 1, 9, 0, 0},
+                             DeviceMode{kAll, dmOrientPortrait, 9, 0, 0},
                              {600, 600},
                              {{8, 2970, 4200}, {9, 2100, 2970}, {11, 1480, 2100}}}};
     }
@@ -46,7 +46,7 @@ struct PrintJobs : ::testing::Test {
                                          "Name=\"Name\" Type=\"202\"/></Fields></MetaData>"
                                          "<RowData>%1</RowData></BVDataPacket>")
                               .arg(rows));
-        people->SetDataType(rptDSxmldb);
+        people->SetDataType(EnumRptDSType::rptDSxmldb);
         people->Open();
         people->SetIsMain(true);
         makers.Add()->SetProvider(provider);

@@ -19,14 +19,16 @@ struct Printers : ::testing::Test {
     TPrinterSettings settings{backend};
 
     void SetUp() override {
-        backend.printers = {
-            {QStringLiteral("broken"), std::nullopt, {600, 600}, kPapers},
-            {QStringLiteral("office"),
-             DeviceMode{kAll, 1, 9, 0, 0},
-             {600, 600},
-             kPapers,
-             {3000, 4200}},
-            {QStringLiteral("labels"), DeviceMode{kAll, 1, 9, 0, 0}, {300, 300}, kPapers}};
+        backend.printers = {{QStringLiteral("broken"), std::nullopt, {600, 600}, kPapers},
+                            {QStringLiteral("office"),
+                             DeviceMode{kAll, dmOrientPortrait, 9, 0, 0},
+                             {600, 600},
+                             kPapers,
+                             {3000, 4200}},
+                            {QStringLiteral("labels"),
+                             DeviceMode{kAll, dmOrientPortrait, 9, 0, 0},
+                             {300, 300},
+                             kPapers}};
         backend.current = 1;
         ASSERT_TRUE(settings.GetPrinter());
     }
@@ -54,7 +56,7 @@ TEST_F(Printers, APaperThePrinterHasIsNotPutOnItAgain) {
     EXPECT_EQ(backend.written.size(), 1);
     EXPECT_TRUE(settings.SetPaper(11, 1480, true, 2100));
     EXPECT_EQ(backend.written.size(), 2);
-    EXPECT_EQ(backend.written.back().orientation, 2);
+    EXPECT_EQ(backend.written.back().orientation, dmOrientLandscape);
 
     // A user size compares by the physical page the printer reports.
     EXPECT_TRUE(settings.SetPaper(256, 2000, false, 1500));

@@ -50,7 +50,7 @@ TEST(QtPrintBackend, ThePdfPrinterIsAlwaysOfferedAndPrintsReports) {
         "<BVDataPacket Name=\"People\"><MetaData><Fields><Field Name=\"Name\" Type=\"202\"/>"
         "</Fields></MetaData><RowData><Row Name=\"张三\"/><Row Name=\"李四\"/><Row "
         "Name=\"王五\"/></RowData></BVDataPacket>"));
-    people->SetDataType(rptDSxmldb);
+    people->SetDataType(EnumRptDSType::rptDSxmldb);
     people->Open();
     people->SetIsMain(true);
     TRptEMFMakers makers;

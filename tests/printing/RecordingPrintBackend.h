@@ -1,9 +1,11 @@
 #pragma once
 
 #include "canvas/RecordingDevice.h"
+#include "printing/PaperCodes.h"
 #include "printing/PrintBackend.h"
 
 #include <QList>
+#include <limits>
 #include <memory>
 
 // A printer as the recording backend keeps it: its settings block (none: it cannot be opened),
@@ -39,9 +41,17 @@ public:
     int current = 0;
     QList<vevezo::DeviceMode> written;
     QList<PrintedDoc> docs;
+    // "begin", "completed" or "taken back" for each start and end of a job.
+    QStringList jobs;
+    // The documents the printers take before they refuse further ones.
+    qsizetype acceptedDocs = std::numeric_limits<qsizetype>::max();
 
+    void BeginJob() override { jobs << QStringLiteral("begin"); }
+    void EndJob(bool completed) override {
+        jobs << (completed ? QStringLiteral("completed") : QStringLiteral("taken back"));
+    }
     bool BeginDoc(const QString& title) override {
-        if (!Current() || !Current()->mode) {
+        if (!Current() || !Current()->mode || docs.size() >= acceptedDocs) {
             return false;
         }
         docs.append({title, {}, false, false});
@@ -124,13 +134,13 @@ private:
     }
     QSize PageOf(const vevezo::DeviceMode& mode) {
         QSize size(mode.paperWidth, mode.paperLength);
-        if (Current() && mode.paperSize != 256) {
+        if (Current() && mode.paperSize != vevezo::kUserPaperCode) {
             for (const vevezo::DriverPaper& paper : Current()->papers) {
                 if (paper.code == mode.paperSize) {
                     size = QSize(paper.width, paper.length);
                 }
             }
         }
-        return mode.orientation == 2 ? size.transposed() : size;
+        return mode.orientation == vevezo::dmOrientLandscape ? size.transposed() : size;
     }
 };

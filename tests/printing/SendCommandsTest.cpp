@@ -1,5 +1,6 @@
 #include "printing/SendCommands.h"
 
+#include "common/Services.h"
 #include "printing/PrintJobsFixture.h"
 #include "providers/MailComposer.h"
 #include "providers/ReportSetFiles.h"
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -33,21 +35,20 @@ struct Sending : PrintJobs {
     QStringList asked; // title and extension of each question
     KeepingComposer composer;
     QStringList told; // the texts of message boxes, answered with Yes
+    std::optional<ScopedServices> doubles;
 
     void SetUp() override {
         PrintJobs::SetUp();
         Report({QStringLiteral("甲")});
         Report({QStringLiteral("乙"), QStringLiteral("丙")});
-        SetSaveFileChooser(
-            [this](QWidget*, const QString& title, const QString&, const QString& extension) {
-                asked << title + u'|' + extension;
-                return chosen;
-            });
-        UseMailComposer(&composer);
-    }
-    void TearDown() override {
-        SetSaveFileChooser({});
-        UseMailComposer(nullptr);
+        Services services = CurrentServices();
+        services.chooseSaveFile = [this](QWidget*, const QString& title, const QString&,
+                                         const QString& extension) {
+            asked << title + u'|' + extension;
+            return chosen;
+        };
+        services.mailComposer = &composer;
+        doubles.emplace(services);
     }
     SentReports Sent(bool runOn = true, const QString& frame = {}) const {
         return {{docs.Items(0), docs.Items(1)}, runOn, frame};

@@ -18,7 +18,7 @@ TEST(Providers, SerialNumbersAndCopies) {
     first->SetRptID(70);
     first->SetFileName(QStringLiteral("/tmp/月报.zrp"));
     first->SetDefault(1);
-    first->SetState(rpsAdded);
+    first->SetState(RptProviderState::rpsAdded);
     first->SetDefaultChanged(kAutomationTrue);
     const int secondId = second->ID();
     second->AssignFrom(first);
@@ -29,7 +29,7 @@ TEST(Providers, SerialNumbersAndCopies) {
     EXPECT_EQ(second->RptID(), 70);
     EXPECT_EQ(second->FileName(), first->FileName());
     EXPECT_EQ(second->Default(), 1);
-    EXPECT_EQ(second->State(), rpsAdded);
+    EXPECT_EQ(second->State(), RptProviderState::rpsAdded);
     EXPECT_EQ(second->DefaultChanged(), -1);
     EXPECT_EQ(docs.ProviderByID(secondId), second);
     EXPECT_EQ(docs.ProviderByID(-5), nullptr);
@@ -136,5 +136,5 @@ TEST(Providers, APageWritesItsDesignBackIntoTheProvider) {
     page.SetDirty(true);
     page.SetProvider(nullptr);
     EXPECT_TRUE(provider->XML().contains(QStringLiteral("Title=\"改\"")));
-    EXPECT_EQ(provider->State(), rpsDirty);
+    EXPECT_EQ(provider->State(), RptProviderState::rpsDirty);
 }

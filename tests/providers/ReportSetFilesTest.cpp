@@ -37,9 +37,10 @@ QStringList Describe(TRptDocs& docs) {
                 source->Open();
                 lines << QStringLiteral("  %1 kind %2 main %3 records %4")
                              .arg(source->DataName())
-                             .arg(source->DataType())
+                             .arg(int(source->DataType()))
                              .arg(source->IsMain())
-                             .arg(source->GetAggregateValue(QStringLiteral("amount"), 1));
+                             .arg(source->GetAggregateValue(QStringLiteral("amount"),
+                                                            EnumRptAggType::rptAggCount));
             }
         }
     }
@@ -65,7 +66,7 @@ struct ReportSets : SqliteFixture {
         TRptDSO* orders = sources.Add();
         orders->SetDataName(QStringLiteral("Orders"));
         orders->SetSource(QStringLiteral("SELECT id, amount FROM orders ORDER BY id"));
-        orders->SetDataType(rptDSdb);
+        orders->SetDataType(EnumRptDSType::rptDSdb);
         orders->SetIsMain(true);
         TRptDSO* sales = sources.Add();
         sales->SetSource(QStringLiteral("<Sales><Total DataType=\"5\">9.5</Total></Sales>"));
@@ -211,7 +212,7 @@ TEST(ReportSetReading, OlderDatabaseItemsAndSystemSource) {
     EXPECT_EQ(sources->Items(0)->DataName(), QStringLiteral("System"));
     TRptDSO* old = sources->Items(1);
     EXPECT_EQ(old->DataName(), QStringLiteral("Old"));
-    EXPECT_EQ(old->DataType(), rptDSdb);
+    EXPECT_EQ(old->DataType(), EnumRptDSType::rptDSdb);
     EXPECT_TRUE(old->IsMain());
     EXPECT_EQ(sources->GetValue(1, QString(), QStringLiteral("Old.n"), 0, QString(), 2, 1, nullptr),
               QVariant(2));

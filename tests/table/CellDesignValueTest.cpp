@@ -14,7 +14,7 @@ TEST(CellDesignValue, BoundCellsShowTheirFieldFramedByKindOrThePreviewRecord) {
     FixedSources sources;
     page.SetProvider(&sources);
     auto* table = new TRptTable(&page);
-    page.AddElement(table, mmGrid);
+    page.AddElement(table, MotherType::mmGrid);
     table->SetDataSource(QStringLiteral("Orders"));
     table->SetGeometry(0, 0, 100, 40);
     table->CreateGrid(1, 1);

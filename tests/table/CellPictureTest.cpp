@@ -100,15 +100,14 @@ struct PictureCell : ::testing::Test {
 
     QImage Draw(const QString& cellAttributes, const QByteArray& picture) {
         table = new TRptTable(&page);
-        page.AddElement(table, mmGrid);
+        page.AddElement(table, MotherType::mmGrid);
         table->SetXSLContent(
             QStringLiteral("<Table AbsoluteLeft=\"10\" AbsoluteTop=\"5\" CellPadding=\"0\">"
                            "<ColGroup Count=\"1\" Col1=\"40\"/><TR Height=\"20\"><TD Col=\"0\" "
                            "DataType=\"1\" DataField=\"photo\" %1/></TR></Table>")
                 .arg(cellAttributes));
-        const ValueLookup lookup = [&](const QObject*, int, const ValueBinding&, RecordPosition) {
-            return QVariant(picture);
-        };
+        const ValueLookup lookup = [&](const QObject*, MotherType, const ValueBinding&,
+                                       RecordPosition) { return QVariant(picture); };
         ImageCanvas canvas(QSize(80, 40));
         table->Render(*canvas, {1, &page, lookup, 1, 1, 0, 0, nullptr});
         return canvas.Finish();

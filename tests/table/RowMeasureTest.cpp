@@ -16,7 +16,8 @@ TEST(RowMeasure, RowsGrowWithTheLinesTheirCellsShow) {
         QStringLiteral("<TR Height=\"20\" RowType=\"1\" AutoHeight=\"-1\"><TD Col=\"0\" "
                        "DataType=\"1\" DataField=\"Orders.note\"/></TR>"));
     QString answer;
-    const ValueLookup lookup = [&](const QObject*, int, const ValueBinding&, RecordPosition) {
+    const ValueLookup lookup = [&](const QObject*, MotherType, const ValueBinding&,
+                                   RecordPosition) {
         return answer.isNull() ? QVariant() : QVariant(answer);
     };
     ImageCanvas image(QSize(1, 1));

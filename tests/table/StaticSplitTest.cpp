@@ -18,7 +18,7 @@ struct StaticSplitting : ::testing::Test {
     TRptTable* Table(const std::vector<int>& heights, int c, int border, int spacing,
                      bool main = true) {
         auto* table = new TRptTable(&page);
-        page.AddElement(table, mmGrid);
+        page.AddElement(table, MotherType::mmGrid);
         QString rows;
         for (const int height : heights) {
             rows += QStringLiteral("<TR Height=\"%1\"><TD Col=\"0\"/></TR>").arg(height);

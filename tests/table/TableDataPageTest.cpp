@@ -18,7 +18,8 @@ struct TableDataPage : ::testing::Test {
     QStringList merged;
 
     ValueLookup Lookup() {
-        return [this](const QObject*, int, const ValueBinding& b, RecordPosition at) -> QVariant {
+        return [this](const QObject*, MotherType, const ValueBinding& b,
+                      RecordPosition at) -> QVariant {
             if (b.dataField == QLatin1String("Orders.name")) {
                 return merged.value(at.row - 1);
             }
@@ -52,7 +53,8 @@ struct TableDataPage : ::testing::Test {
 
 TEST_F(TableDataPage, EqualValuesMergeWithinAPageOnlyAndOnlyInASingleRepeatedRow) {
     merged = {QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")};
-    const QString mergingRow = TableRow(rtLoopData, 20, "Orders.name", "MergeRow=\"-1\"");
+    const QString mergingRow =
+        TableRow(EnumGridRowType::rtLoopData, 20, "Orders.name", "MergeRow=\"-1\"");
     TRptTable* table = OrdersTable(page, 300, mergingRow);
     EXPECT_EQ(Texts(table, Flat(1, 3)), (QStringList{"A", "B"}));
     // A, A at the end of one page and A at the top of the next are two cells.
@@ -67,8 +69,9 @@ TEST_F(TableDataPage, EqualValuesMergeWithinAPageOnlyAndOnlyInASingleRepeatedRow
 
 TEST_F(TableDataPage, AMergedCellCoversItsRunOfRecords) {
     merged = {QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B")};
-    TRptTable* table = OrdersTable(
-        page, 300, TableRow(rtLoopData, 20, "Orders.name", "MergeRow=\"-1\" BgColor=\"#00FFFF\""));
+    TRptTable* table = OrdersTable(page, 300,
+                                   TableRow(EnumGridRowType::rtLoopData, 20, "Orders.name",
+                                            "MergeRow=\"-1\" BgColor=\"#00FFFF\""));
     ImageCanvas image(QSize(200, 200));
     const TPageInfo info = Flat(1, 3);
     table->Render(*image, {1, &page, Lookup(), 1, 1, 0, 0, &info});
@@ -78,10 +81,11 @@ TEST_F(TableDataPage, AMergedCellCoversItsRunOfRecords) {
 }
 
 TEST_F(TableDataPage, AContinuedRecordDoesNotRepeatItsDataRows) {
-    TRptTable* table = OrdersTable(page, 300,
-                                   TableRow(rtLoopData, 40, "Orders.id") +
-                                       TableRow(rtLoopSubData, 20, "Orders.Items.qty") +
-                                       TableRow(rtLoopSubAgg, 20, "Orders.id"));
+    TRptTable* table =
+        OrdersTable(page, 300,
+                    TableRow(EnumGridRowType::rtLoopData, 40, "Orders.id") +
+                        TableRow(EnumGridRowType::rtLoopSubData, 20, "Orders.Items.qty") +
+                        TableRow(EnumGridRowType::rtLoopSubAgg, 20, "Orders.id"));
     TPageInfo info;
     info.isDataPage = true;
     info.hasSubData = true;
@@ -93,10 +97,11 @@ TEST_F(TableDataPage, AContinuedRecordDoesNotRepeatItsDataRows) {
 }
 
 TEST_F(TableDataPage, RowsFollowEachOtherAtTheirScaledHeights) {
-    TRptTable* table = OrdersTable(
-        page, 300,
-        TableRow(rtNormal, 30, nullptr, "BgColor=\"#0000FF\"") +
-            TableRow(rtLoopData, 20, "Orders.id", "BgColor=\"#00FFFF\" NoBorders=\"15\""));
+    TRptTable* table =
+        OrdersTable(page, 300,
+                    TableRow(EnumGridRowType::rtNormal, 30, nullptr, "BgColor=\"#0000FF\"") +
+                        TableRow(EnumGridRowType::rtLoopData, 20, "Orders.id",
+                                 "BgColor=\"#00FFFF\" NoBorders=\"15\""));
     for (const double scale : {1.0, 2.0}) {
         ImageCanvas image(QSize(400, 400));
         const TPageInfo info = Flat(1, 3);

@@ -29,7 +29,7 @@ struct TableDraw : ::testing::Test {
     // A new table of the content, as wide as its columns.
     void Content(const QString& grid, const QString& attributes = QStringLiteral("Border=\"1\"")) {
         table = new TRptTable(&page);
-        page.AddElement(table, mmGrid);
+        page.AddElement(table, MotherType::mmGrid);
         table->SetXSLContent(QStringLiteral("<Table AbsoluteLeft=\"10\" AbsoluteTop=\"5\" %1>%2"
                                             "</Table>")
                                  .arg(attributes, grid));
@@ -143,10 +143,10 @@ TEST_F(TableDraw, BoundCellsAskForThePageRecordAndShowTheAnswer) {
                            "Format=\"0.0\"><Font Color=\"#0000FF\"/></TD></TR>"),
             QStringLiteral("Border=\"1\" DataSource=\"Orders\""));
     QStringList requests;
-    const ValueLookup lookup = [&](const QObject* element, int type, const ValueBinding& b,
+    const ValueLookup lookup = [&](const QObject* element, MotherType type, const ValueBinding& b,
                                    RecordPosition at) {
         EXPECT_EQ(element, table);
-        EXPECT_EQ(type, mmGrid);
+        EXPECT_EQ(type, MotherType::mmGrid);
         requests << RequestText(b, at);
         return QVariant(QStringLiteral("值"));
     };

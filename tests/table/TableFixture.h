@@ -30,14 +30,15 @@ inline QVariant OrdersPacket(const std::vector<int>& nested) {
 }
 
 // A row of the given type and height with one cell bound to a field of Orders (none: unbound).
-inline QString TableRow(int type, int height, const char* field = nullptr, const char* extra = "") {
+inline QString TableRow(vevezo::EnumGridRowType type, int height, const char* field = nullptr,
+                        const char* extra = "") {
     const QString cell = field
                              ? QStringLiteral("<TD Col=\"0\" DataType=\"1\" DataField=\"%1\" %2/>")
                                    .arg(QLatin1String(field), QLatin1String(extra))
                              : QStringLiteral("<TD Col=\"0\" %1/>").arg(QLatin1String(extra));
     return QStringLiteral("<TR Height=\"%1\" RowType=\"%2\">%3</TR>")
         .arg(height)
-        .arg(type)
+        .arg(int(type))
         .arg(cell);
 }
 
@@ -45,7 +46,7 @@ inline QString TableRow(int type, int height, const char* field = nullptr, const
 inline vevezo::TRptTable* OrdersTable(vevezo::TRptDesigner& page, int height, const QString& rows,
                                       const char* pageStyle = "0") {
     auto* table = new vevezo::TRptTable(&page);
-    page.AddElement(table, vevezo::mmGrid);
+    page.AddElement(table, vevezo::MotherType::mmGrid);
     table->SetXSLContent(QStringLiteral("<Table Border=\"1\" CellSpacing=\"0\" CellPadding=\"0\" "
                                         "AbsoluteHeight=\"%1\" DataSource=\"Orders\" IsMain=\"-1\" "
                                         "PageStyle=\"%2\"><ColGroup Count=\"1\" Col1=\"100\"/>%3"

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "document/RptDesigner.h"
+#include "table/GridViews.h"
 #include "table/RptTable.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,13 @@ struct TableGeometry : ::testing::Test {
     TRptDesigner page;
     TRptTable* table = new TRptTable(&page);
 
-    void SetUp() override { page.AddElement(table, mmGrid); }
+    void SetUp() override { page.AddElement(table, MotherType::mmGrid); }
 
     // A new table of columns of the widths and rows of the heights, one cell per column, with
     // margins B and S, as wide as its columns.
     void Grid(std::vector<int> widths, std::vector<int> heights, int border, int spacing) {
         table = new TRptTable(&page);
-        page.AddElement(table, mmGrid);
+        page.AddElement(table, MotherType::mmGrid);
         QString columns;
         for (size_t j = 0; j < widths.size(); ++j) {
             columns += QStringLiteral(" Col%1=\"%2\"").arg(j + 1).arg(widths[j]);
@@ -137,22 +138,22 @@ TEST_F(TableGeometry, ResizingScalesColumnsAndKeepsTheRowsNeed) {
     table->SetMainFlag(true);
     table->SetGeometry(0, 0, 83, 15);
     EXPECT_EQ(table->Height(), 15);
-    EXPECT_EQ(table->RowHeightList(), (QVariantList{10, 30}));
+    EXPECT_EQ(RowHeights(*table), (QList<int>{10, 30}));
 
     // Docked at a side the rows follow the height.
     table->SetMainFlag(false);
     table->SetGeometry(0, 0, 83, 81);
-    table->SetAlign(alLeft);
+    table->SetAlign(TAlign::alLeft);
     const int height = table->Height();
     table->SetGeometry(0, 0, 83, height / 2);
-    EXPECT_LT(table->RowHeightList()[1].toInt(), 30);
+    EXPECT_LT(table->RowHeight(1), 30);
 }
 
 TEST_F(TableGeometry, RowsScaleUnlessAStaticMainTableWasNotAsked) {
     struct Case {
         bool main;
         bool asked;
-        QVariantList heights;
+        QList<int> heights;
     };
     const Case cases[] = {
         {false, false, {20, 60}},
@@ -163,8 +164,8 @@ TEST_F(TableGeometry, RowsScaleUnlessAStaticMainTableWasNotAsked) {
         Grid({10}, {10, 30}, 0, 0);
         table->SetMainFlag(c.main);
         table->ScaleRows(80, 40, c.asked);
-        EXPECT_EQ(table->RowHeightList(), c.heights) << c.main << c.asked;
-        EXPECT_EQ(table->Rows()[1]->top, c.heights[0].toInt());
+        EXPECT_EQ(RowHeights(*table), c.heights) << c.main << c.asked;
+        EXPECT_EQ(table->Rows()[1]->top, c.heights[0]);
     }
 }
 
@@ -176,13 +177,13 @@ TEST_F(TableGeometry, RowAndCellFlagsFollowTheirRules) {
     EXPECT_FALSE(row.AutoHeight());
     EXPECT_FALSE(Cell(0, 0).MergeRow());
 
-    row.SetRowType(rtLoopSubData);
+    row.SetRowType(EnumGridRowType::rtLoopSubData);
     row.SetAutoHeight(true);
     Cell(0, 0).SetMergeRow(true);
     EXPECT_TRUE(row.AutoHeight());
     EXPECT_TRUE(Cell(0, 0).MergeRow());
 
-    row.SetRowType(rtLoopAgg);
+    row.SetRowType(EnumGridRowType::rtLoopAgg);
     EXPECT_FALSE(row.AutoHeight());
     EXPECT_FALSE(Cell(0, 0).MergeRow());
 
@@ -193,7 +194,14 @@ TEST_F(TableGeometry, RowAndCellFlagsFollowTheirRules) {
     cell.SetDataType(0);
     EXPECT_TRUE(cell.readOnly);
 
-    // Hosts see the grid through the table's properties.
+    // Hosts see the grid through the table's typed view (nothing outside it), and its widths
+    // late-bound.
     EXPECT_EQ(table->property("ColumnWidths").toList(), (QVariantList{10, 10}));
-    EXPECT_EQ(table->property("RowTypes").toList(), (QVariantList{rtLoopAgg, rtNormal}));
+    const auto* view = qobject_cast<const IRptTable*>(table);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(RowTypes(*view), (QList{EnumGridRowType::rtLoopAgg, EnumGridRowType::rtNormal}));
+    EXPECT_EQ(view->ColumnWidth(1), 10);
+    EXPECT_EQ(view->ColumnWidth(2), 0);
+    EXPECT_EQ(view->RowHeight(-1), 0);
+    EXPECT_EQ(view->RowType(2), EnumGridRowType::rtNormal);
 }

@@ -48,7 +48,7 @@ TEST(TablePages, AStaticMainTableFlowsOverPagesThatKnowTheirRows) {
     };
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(TextsOf(pages, k), expected[k].texts) << k;
-        pages.CurrentPage = k + 1;
+        pages.SetCurrentPage(k + 1);
         EXPECT_EQ(pages.GetPageInfo(4), 0) << k; // rows of a static table, not records
         EXPECT_EQ(pages.GetPageInfo(5), 0) << k;
         EXPECT_EQ(pages.GetPageInfo(6), expected[k].first) << k;
@@ -75,14 +75,14 @@ TEST(TablePages, PagesOfRecordsAnswerTheirFirstAndLastRecord) {
                                      "Name=\"id\" Type=\"3\"/></Fields></MetaData><RowData>%1"
                                      "</RowData></BVDataPacket>")
                           .arg(rows));
-    orders->SetDataType(rptDSxmldb);
+    orders->SetDataType(EnumRptDSType::rptDSxmldb);
     orders->Open();
     orders->SetIsMain(true);
     TRptEMFMaker maker;
     maker.SetProvider(provider);
     TEMFPages& pages = maker.Pages();
     ASSERT_EQ(pages.Count(), 5);
-    pages.CurrentPage = 3;
+    pages.SetCurrentPage(3);
     EXPECT_EQ(pages.GetPageInfo(4), 1); // a page of records
     EXPECT_EQ(pages.GetPageInfo(5), 0); // without nested ones
     EXPECT_EQ(pages.GetPageInfo(6), 11);

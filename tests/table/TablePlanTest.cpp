@@ -54,10 +54,11 @@ using Spans = std::vector<std::pair<int, int>>;
 } // namespace
 
 TEST_F(TablePlan, RowsFallIntoGroupsByTypeAndPlace) {
-    TRptTable* table = OrdersTable(page, 300,
-                                   TableRow(rtNormal, 10) + TableRow(rtLoopData, 11) +
-                                       TableRow(rtNormal, 12) + TableRow(rtLoopData, 13) +
-                                       TableRow(rtLoopAgg, 14) + TableRow(rtLoopSubAgg, 15));
+    TRptTable* table = OrdersTable(
+        page, 300,
+        TableRow(EnumGridRowType::rtNormal, 10) + TableRow(EnumGridRowType::rtLoopData, 11) +
+            TableRow(EnumGridRowType::rtNormal, 12) + TableRow(EnumGridRowType::rtLoopData, 13) +
+            TableRow(EnumGridRowType::rtLoopAgg, 14) + TableRow(EnumGridRowType::rtLoopSubAgg, 15));
     const RowGroups groups(*table);
     const auto heights = [](const RowGroup& group) {
         std::vector<int> result;
@@ -88,8 +89,8 @@ TEST_F(TablePlan, FixedHeightsFillEachPageByDivision) {
         {300, 500, 3, {{1, 1}, {2, 2}, {3, 3}}},
     };
     for (const Case& c : cases) {
-        TRptTable* table =
-            OrdersTable(page, c.control, TableRow(rtLoopData, c.dataHeight, "Orders.id"));
+        TRptTable* table = OrdersTable(
+            page, c.control, TableRow(EnumGridRowType::rtLoopData, c.dataHeight, "Orders.id"));
         const auto pages = Plan(table, OrdersPacket(std::vector<int>(c.records, 0)));
         EXPECT_EQ(Records(pages), c.pages) << c.dataHeight << " " << c.records;
         EXPECT_FALSE(pages.front()->hasSubData);
@@ -101,8 +102,9 @@ TEST_F(TablePlan, HeadersAndRepeatedFootersTakeTheirSpace) {
     // repeated on every page, the footer (18 + 2): 242, 12 records of 18 + 2; later pages
     // without the header, which is not repeated: 282, 14 records.
     TRptTable* table = OrdersTable(page, 300,
-                                   TableRow(rtNormal, 38) + TableRow(rtLoopData, 18, "Orders.id") +
-                                       TableRow(rtNormal, 18),
+                                   TableRow(EnumGridRowType::rtNormal, 38) +
+                                       TableRow(EnumGridRowType::rtLoopData, 18, "Orders.id") +
+                                       TableRow(EnumGridRowType::rtNormal, 18),
                                    "1");
     table->SetBorder(2);
     table->SetCellSpacing(2);
@@ -125,10 +127,11 @@ TEST_F(TablePlan, TotalsAndFootersThatDoNotFitGoOnClosingPages) {
         {5, {{1, 2, 1, 1}}},
     };
     for (const Case& c : cases) {
-        TRptTable* table =
-            OrdersTable(page, 300,
-                        TableRow(rtLoopData, 40, "Orders.id") + TableRow(rtLoopAgg, 30) +
-                            TableRow(rtLoopAgg, 30) + TableRow(rtNormal, 20));
+        TRptTable* table = OrdersTable(page, 300,
+                                       TableRow(EnumGridRowType::rtLoopData, 40, "Orders.id") +
+                                           TableRow(EnumGridRowType::rtLoopAgg, 30) +
+                                           TableRow(EnumGridRowType::rtLoopAgg, 30) +
+                                           TableRow(EnumGridRowType::rtNormal, 20));
         const auto pages = Plan(table, OrdersPacket(std::vector<int>(c.records, 0)));
         ASSERT_EQ(pages.size(), c.closing.size()) << c.records;
         for (size_t k = 0; k < pages.size(); ++k) {
@@ -144,10 +147,11 @@ TEST_F(TablePlan, TotalsAndFootersThatDoNotFitGoOnClosingPages) {
 
 TEST_F(TablePlan, MeasuredRecordsFillPagesAndATallOneIsSqueezedAlone) {
     // Records 1 and 2 need their design height of 100; record 3's text needs more than a page.
-    lookup = [](const QObject*, int, const ValueBinding&, RecordPosition at) {
+    lookup = [](const QObject*, MotherType, const ValueBinding&, RecordPosition at) {
         return at.row == 3 ? QVariant(QString(QStringLiteral("行\n")).repeated(60)) : QVariant();
     };
-    TRptTable* table = OrdersTable(page, 400, TableRow(rtLoopData, 100, "Orders.id"));
+    TRptTable* table =
+        OrdersTable(page, 400, TableRow(EnumGridRowType::rtLoopData, 100, "Orders.id"));
     table->Rows()[0]->SetAutoHeight(true);
     const auto pages = Plan(table, OrdersPacket({0, 0, 0}));
     ASSERT_EQ(Records(pages), (Spans{{1, 2}, {3, 3}}));
@@ -160,10 +164,11 @@ TEST_F(TablePlan, NestedRecordsComeInBandsContinuingOverPages) {
     // Data row 40, nested rows 20, one sub-total row 20, in 300: record 1's twenty nested
     // records take 13 on the first page, 7 and the sub-total on the next, where record 2 (no
     // nested records, no sub-total) follows.
-    TRptTable* table = OrdersTable(page, 300,
-                                   TableRow(rtLoopData, 40, "Orders.id") +
-                                       TableRow(rtLoopSubData, 20, "Orders.Items.qty") +
-                                       TableRow(rtLoopSubAgg, 20));
+    TRptTable* table =
+        OrdersTable(page, 300,
+                    TableRow(EnumGridRowType::rtLoopData, 40, "Orders.id") +
+                        TableRow(EnumGridRowType::rtLoopSubData, 20, "Orders.Items.qty") +
+                        TableRow(EnumGridRowType::rtLoopSubAgg, 20));
     const auto pages = Plan(table, OrdersPacket({20, 0}));
     ASSERT_EQ(pages.size(), 2u);
     const auto bands = [](const TPageInfo& info) {
@@ -185,9 +190,10 @@ TEST_F(TablePlan, NestedRecordsComeInBandsContinuingOverPages) {
 }
 
 TEST_F(TablePlan, NestedRecordsTallerThanAPageTakeOnePageEach) {
-    TRptTable* table = OrdersTable(page, 300,
-                                   TableRow(rtLoopData, 40, "Orders.id") +
-                                       TableRow(rtLoopSubData, 400, "Orders.Items.qty"));
+    TRptTable* table =
+        OrdersTable(page, 300,
+                    TableRow(EnumGridRowType::rtLoopData, 40, "Orders.id") +
+                        TableRow(EnumGridRowType::rtLoopSubData, 400, "Orders.Items.qty"));
     const auto pages = Plan(table, OrdersPacket({2}));
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[1]->bands.front().firstNested, 1);
@@ -198,21 +204,24 @@ TEST_F(TablePlan, NestedRecordsTallerThanAPageTakeOnePageEach) {
 
 TEST_F(TablePlan, OnlyAThreePartFieldOfTheTablesSourceShowsNestedRecords) {
     for (const char* field : {"Items.qty", "Other.Items.qty", "[Orders].[Items].[qty]"}) {
-        TRptTable* table = OrdersTable(
-            page, 300, TableRow(rtLoopData, 40, "Orders.id") + TableRow(rtLoopSubData, 20, field));
+        TRptTable* table = OrdersTable(page, 300,
+                                       TableRow(EnumGridRowType::rtLoopData, 40, "Orders.id") +
+                                           TableRow(EnumGridRowType::rtLoopSubData, 20, field));
         const auto pages = Plan(table, OrdersPacket({3, 3}));
         const bool nested = QByteArray(field).startsWith("[");
         EXPECT_EQ(pages.front()->hasSubData, nested) << field;
     }
     // A field that holds no nested records switches them off.
-    TRptTable* table = OrdersTable(page, 300,
-                                   TableRow(rtLoopData, 40, "Orders.id") +
-                                       TableRow(rtLoopSubData, 20, "Orders.id.qty"));
+    TRptTable* table =
+        OrdersTable(page, 300,
+                    TableRow(EnumGridRowType::rtLoopData, 40, "Orders.id") +
+                        TableRow(EnumGridRowType::rtLoopSubData, 20, "Orders.id.qty"));
     EXPECT_FALSE(Plan(table, OrdersPacket({3})).front()->hasSubData);
 }
 
 TEST_F(TablePlan, PlanningTellsItsProgressAndStopsWhenAsked) {
-    TRptTable* table = OrdersTable(page, 300, TableRow(rtLoopData, 20, "Orders.id"));
+    TRptTable* table =
+        OrdersTable(page, 300, TableRow(EnumGridRowType::rtLoopData, 20, "Orders.id"));
     QList<int> told;
     progress = [&](int done, int total) {
         EXPECT_EQ(total, 1000);
@@ -237,17 +246,20 @@ TEST_F(TablePlan, PlanningTellsItsProgressAndStopsWhenAsked) {
 
 TEST_F(TablePlan, PagesWithoutRoomStillAdvanceAndEnd) {
     // A header taller than the control leaves every page less than nothing.
-    const QString header = TableRow(rtNormal, 400);
-    TRptTable* fixed = OrdersTable(
-        page, 300, header + TableRow(rtLoopData, 40, "Orders.id") + TableRow(rtLoopAgg, 30), "0");
+    const QString header = TableRow(EnumGridRowType::rtNormal, 400);
+    TRptTable* fixed = OrdersTable(page, 300,
+                                   header + TableRow(EnumGridRowType::rtLoopData, 40, "Orders.id") +
+                                       TableRow(EnumGridRowType::rtLoopAgg, 30),
+                                   "0");
     const auto flat = Plan(fixed, OrdersPacket(std::vector<int>(5, 0)));
     EXPECT_EQ(Records(flat), (Spans{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0, 0}}));
 
-    TRptTable* nested = OrdersTable(page, 300,
-                                    header + TableRow(rtLoopData, 40, "Orders.id") +
-                                        TableRow(rtLoopSubData, 20, "Orders.Items.qty") +
-                                        TableRow(rtLoopSubAgg, 20),
-                                    "0");
+    TRptTable* nested =
+        OrdersTable(page, 300,
+                    header + TableRow(EnumGridRowType::rtLoopData, 40, "Orders.id") +
+                        TableRow(EnumGridRowType::rtLoopSubData, 20, "Orders.Items.qty") +
+                        TableRow(EnumGridRowType::rtLoopSubAgg, 20),
+                    "0");
     const auto bands = Plan(nested, OrdersPacket({3, 2}));
     ASSERT_FALSE(bands.empty());
     EXPECT_LT(bands.size(), 20u);

@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "document/RptDesigner.h"
 #include "fixtures/Fixture.h"
+#include "table/GridViews.h"
 #include "table/RptTable.h"
 
 #include <QFile>
@@ -47,7 +48,8 @@ TEST_F(TableXml, EveryFieldRoundTripsByteForByte) {
     EXPECT_EQ(table->Border(), 1);
     EXPECT_EQ(table->PageStyle(), 3);
     EXPECT_EQ(table->ColumnWidths(), (std::vector<int>{90, 100, 96}));
-    EXPECT_EQ(table->RowTypeList(), (QVariantList{0, 1, 4}));
+    EXPECT_EQ(RowTypes(*table), (QList{EnumGridRowType::rtNormal, EnumGridRowType::rtLoopData,
+                                       EnumGridRowType::rtLoopAgg}));
     const TRptTD& spanning = Cell(table, 0, 1);
     EXPECT_EQ(spanning.rowSpan, 2);
     EXPECT_EQ(spanning.noBorders, 5);
@@ -71,7 +73,7 @@ TEST_F(TableXml, ANewTableWritesItsDefaults) {
     table->setObjectName(QStringLiteral("T"));
     table->SetGeometry(0, 0, 103, 40);
     table->CreateGrid(1, 2);
-    page.AddElement(table, mmGrid);
+    page.AddElement(table, MotherType::mmGrid);
     const QString written = page.GetDesignXML();
     EXPECT_TRUE(written.contains(QStringLiteral(
         "<table ID=\"T\" AbsoluteLeft=\"0\" AbsoluteTop=\"0\" AbsoluteWidth=\"103\" "
@@ -124,7 +126,7 @@ TEST_F(TableXml, CellsReadAlignmentsBindingsAndHeights) {
     EXPECT_EQ(Cell(table, 0, 2).vAlign, tlBottom);
     EXPECT_TRUE(Cell(table, 0, 2).imageStretch);
     // A row's height: its own, else that of a cell without a row span, else 20.
-    EXPECT_EQ(table->RowHeightList(), (QVariantList{33, 12, 20, 20}));
+    EXPECT_EQ(RowHeights(*table), (QList<int>{33, 12, 20, 20}));
 }
 
 TEST_F(TableXml, NamesInsideTheTableAreExact) {
@@ -182,7 +184,7 @@ TEST_F(TableXml, GridsBreakingTheRulesAreMendedOnRead) {
         "<TR><TD Col=\"0\" ColSpan=\"3\"/><TD Col=\"2\"/></TR></table>"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->ColumnWidths(), (std::vector<int>{0, 20, 20}));
-    EXPECT_EQ(table->RowHeightList(), (QVariantList{0, 20}));
+    EXPECT_EQ(RowHeights(*table), (QList<int>{0, 20}));
     ASSERT_EQ(table->Rows()[0]->Cells().size(), 2u);
     EXPECT_EQ(Cell(table, 0, 0).col, 0);
     const TRptTD& wide = Cell(table, 0, 1);
@@ -216,7 +218,7 @@ TEST_F(TableXml, BadNumbersAndTooManyColumnsRefuseTheDesign) {
 TEST_F(TableXml, ContentScalesItsColumnsToTheTablesWidth) {
     for (const auto& [width, scaled] : {std::pair{203, 100}, std::pair{403, 200}}) {
         auto* table = new TRptTable(&page);
-        page.AddElement(table, mmGrid);
+        page.AddElement(table, MotherType::mmGrid);
         table->SetGeometry(0, 0, width, 40);
         table->SetXSLContent(
             QStringLiteral("<Table><ColGroup Count=\"2\" Col1=\"100\" Col2=\"100\"/></Table>"));

@@ -1,6 +1,7 @@
 #include "viewer/BVReportView.h"
 
 #include "TestSupport.h"
+#include "common/Services.h"
 #include "pages/MergePages.h"
 #include "pages/PacketReports.h"
 #include "printing/PrintDialog.h"
@@ -60,7 +61,7 @@ struct Viewer : ::testing::Test {
         int rendered = 0;
         for (int r = 0; r < makers.Count(); ++r) {
             for (int p = 0; p < makers.Items(r)->Pages().Count(); ++p) {
-                rendered += makers.Items(r)->Pages().Items(p)->Rendered ? 1 : 0;
+                rendered += makers.Items(r)->Pages().Items(p)->Rendered() ? 1 : 0;
             }
         }
         return rendered;
@@ -223,12 +224,12 @@ TEST_F(Viewer, RunOnNumbersAreSwitchedFromTheMenu) {
     EXPECT_EQ(view.PageStatus(), QStringLiteral("1/2[1/5]"));
     // The pages show their numbers: they are rendered anew when next drawn.
     EXPECT_EQ(RenderedPages(), 0);
-    EXPECT_EQ(makers.Items(1)->Pages().NumberOffset, 2);
+    EXPECT_EQ(makers.Items(1)->Pages().NumberOffset(), 2);
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(view.PageStatus(), QStringLiteral("3/3[5/5]"));
     runOn->trigger();
     EXPECT_EQ(view.PageStatus(), QStringLiteral("3/3"));
-    EXPECT_EQ(makers.Items(1)->Pages().NumberOffset, 0);
+    EXPECT_EQ(makers.Items(1)->Pages().NumberOffset(), 0);
 }
 
 TEST_F(Viewer, PageSetupSaysItIsNotAvailableYet) {
@@ -251,8 +252,10 @@ TEST_F(Viewer, ThePrintCommandPrintsTheShownReportsAsTheDialogChooses) {
     EXPECT_EQ(print->text(), QStringLiteral("打印(&P)..."));
     EXPECT_FALSE(print->isVisible()); // nothing to print from yet
     RecordingPrintBackend backend;
-    backend.printers = {
-        {QStringLiteral("office"), DeviceMode{kAll, 1, 9, 0, 0}, {600, 600}, {{9, 2100, 2970}}}};
+    backend.printers = {{QStringLiteral("office"),
+                         DeviceMode{kAll, dmOrientPortrait, 9, 0, 0},
+                         {600, 600},
+                         {{9, 2100, 2970}}}};
     TPrinterSettings settings(backend);
     view.SetPrinterSettings(&settings);
     view.SetReportsToSend({{docs.Items(0)}, false, {}});
@@ -299,15 +302,17 @@ TEST_F(Viewer, TheSendMenuSavesTheShownReportsWithNumbersAsTheMenuSays) {
     EXPECT_EQ(captions, (QStringList{"邮件收件人(&M)...", "", "保存为文件(&F)...", ""}));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sent.rpp"));
-    SetSaveFileChooser(
-        [&file](QWidget*, const QString&, const QString&, const QString&) { return file; });
+    Services services = CurrentServices();
+    services.chooseSaveFile = [&file](QWidget*, const QString&, const QString&, const QString&) {
+        return file;
+    };
+    const ScopedServices chooser(services);
     // Nothing to send until the reports are given.
     view.SendMenu()->actions().value(2)->trigger();
     EXPECT_FALSE(QFile::exists(file));
     view.SetReportsToSend({{docs.Items(0), docs.Items(1)}, false, {}});
     view.Menu()->actions().value(2)->trigger(); // numbers each report from 1
     view.SendMenu()->actions().value(2)->trigger();
-    SetSaveFileChooser({});
     TRptDocs saved;
     ASSERT_TRUE(LoadReportSetFileContent(saved, ReadFileContent(file)));
     EXPECT_EQ(saved.Count(), 2);

@@ -36,7 +36,8 @@ void TRptDSO::SetIsMain(bool value) {
     if (value == isMain_) {
         return;
     }
-    if (value && dataType_ != rptDSUnknown && dataType_ != rptDSdb && dataType_ != rptDSxmldb) {
+    if (value && dataType_ != EnumRptDSType::rptDSUnknown && dataType_ != EnumRptDSType::rptDSdb &&
+        dataType_ != EnumRptDSType::rptDSxmldb) {
         return;
     }
     isMain_ = value;
@@ -55,7 +56,7 @@ void TRptDSO::Close(bool releaseFields) {
     records_.reset();
     xml_ = {};
     if (hadData) {
-        dataType_ = rptDSUnknown;
+        dataType_ = EnumRptDSType::rptDSUnknown;
     }
 }
 
@@ -63,28 +64,28 @@ void TRptDSO::Open() {
     if (parsed_) {
         return;
     }
-    const int type = dataType_;
+    const EnumRptDSType type = dataType_;
     Close(false);
     parsed_ = false;
     switch (type) {
-    case rptDSUnknown:
+    case EnumRptDSType::rptDSUnknown:
         // Nothing to read, such as a stored item whose content was no data.
         if (source_.trimmed().isEmpty()) {
             lastError_ = QString::fromUtf8(msg::SourceWithoutData).arg(ShownName());
         } else if (OpenXml()) {
-            dataType_ = rptDSxml;
+            dataType_ = EnumRptDSType::rptDSxml;
         } else if (OpenDatabase()) {
-            dataType_ = rptDSdb;
+            dataType_ = EnumRptDSType::rptDSdb;
         }
         break;
-    case rptDSxml:
-        dataType_ = OpenXml() ? rptDSxml : rptDSUnknown;
+    case EnumRptDSType::rptDSxml:
+        dataType_ = OpenXml() ? EnumRptDSType::rptDSxml : EnumRptDSType::rptDSUnknown;
         break;
-    case rptDSdb:
-        dataType_ = OpenDatabase() ? rptDSdb : rptDSUnknown;
+    case EnumRptDSType::rptDSdb:
+        dataType_ = OpenDatabase() ? EnumRptDSType::rptDSdb : EnumRptDSType::rptDSUnknown;
         break;
-    case rptDSxmldb:
-        dataType_ = OpenPacket() ? rptDSxmldb : rptDSUnknown;
+    case EnumRptDSType::rptDSxmldb:
+        dataType_ = OpenPacket() ? EnumRptDSType::rptDSxmldb : EnumRptDSType::rptDSUnknown;
         break;
     default:
         break;
@@ -180,7 +181,7 @@ void TRptDSO::SetData(const QVariant& data) {
         const RecordsetPtr records = data.value<RecordsetPtr>();
         if (records && records->IsOpen()) {
             records_ = records->Clone();
-            dataType_ = rptDSdb;
+            dataType_ = EnumRptDSType::rptDSdb;
             parsed_ = true;
         }
         return;
@@ -190,7 +191,7 @@ void TRptDSO::SetData(const QVariant& data) {
         AttachXml(given ? XmlData::CopyOf(given.node) : XmlData());
         return;
     }
-    dataType_ = rptDSUnknown;
+    dataType_ = EnumRptDSType::rptDSUnknown;
 }
 
 void TRptDSO::ShareData(const XmlData& data) {
@@ -202,18 +203,18 @@ void TRptDSO::ShareData(const XmlData& data) {
 
 void TRptDSO::AttachXml(XmlData data) {
     if (!data) {
-        dataType_ = rptDSUnknown;
+        dataType_ = EnumRptDSType::rptDSUnknown;
         return;
     }
     if (std::strcmp(data.node.name(), "BVDataPacket") == 0 &&
         xml::ChildPath(data.node, "MetaData/Fields")) {
         TakePacket(std::move(data));
-        dataType_ = rptDSxmldb;
+        dataType_ = EnumRptDSType::rptDSxmldb;
         return;
     }
     dataName_ = xml::NodeName(data.node);
     xml_ = std::move(data);
-    dataType_ = rptDSxml;
+    dataType_ = EnumRptDSType::rptDSxml;
     parsed_ = true;
 }
 
@@ -246,13 +247,13 @@ xml::Node TRptDSO::FieldsNode() {
         source_.clear();
         return {};
     }
-    if (dataType_ == rptDSdb && records_) {
+    if (dataType_ == EnumRptDSType::rptDSdb && records_) {
         QString name = dataName_.isEmpty() ? givenName_ : dataName_;
         if (name.isEmpty()) {
             name = source_;
         }
         SetDataName(DescriptionFromRecordSet(*records_, name));
-    } else if (dataType_ == rptDSxmldb && xml_) {
+    } else if (dataType_ == EnumRptDSType::rptDSxmldb && xml_) {
         SetDataName(DescriptionFromPacket(xml_.node));
     }
     return fields_ ? fields_.node : xml::Node();
@@ -271,27 +272,27 @@ const PacketIndex& TRptDSO::Packet() {
 }
 
 qint64 TRptDSO::CountRecords() {
-    if (dataType_ == rptDSdb && records_) {
+    if (dataType_ == EnumRptDSType::rptDSdb && records_) {
         return RecordCount(*records_);
     }
-    if (dataType_ == rptDSxmldb && xml_) {
+    if (dataType_ == EnumRptDSType::rptDSxmldb && xml_) {
         return Packet().RecordCount();
     }
     return -1;
 }
 
-double TRptDSO::GetAggregateValue(const QString& dataField, int aggType) {
+double TRptDSO::GetAggregateValue(const QString& dataField, EnumRptAggType aggType) {
     Open();
     if (!parsed_) {
         return 0;
     }
-    if (dataType_ == rptDSdb && records_) {
+    if (dataType_ == EnumRptDSType::rptDSdb && records_) {
         if (!sums_) {
             auto producer = std::make_unique<TRSSumListsProducer>();
             producer->SetData(records_);
             sums_ = std::move(producer);
         }
-    } else if (dataType_ == rptDSxmldb && xml_) {
+    } else if (dataType_ == EnumRptDSType::rptDSxmldb && xml_) {
         if (!sums_) {
             auto producer = std::make_unique<TXmlDBSumListsProducer>();
             producer->SetData(xml_.node);

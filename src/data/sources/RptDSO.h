@@ -33,8 +33,8 @@ public:
 
     QString Source() const override { return source_; }
     void SetSource(const QString& text) override { source_ = text; }
-    int DataType() const override { return dataType_; }
-    void SetDataType(int type) override { dataType_ = type; }
+    EnumRptDSType DataType() const override { return dataType_; }
+    void SetDataType(EnumRptDSType type) override { dataType_ = type; }
     bool Parsed() const override { return parsed_; }
     bool IsMain() const override { return isMain_; }
     void SetIsMain(bool value) override;
@@ -60,7 +60,7 @@ public:
     QVariant XMLFields() override;
     // The sum or count of a column over all records, cached until the data changes; 0, the
     // reason in LastError, when the records cannot be read.
-    double GetAggregateValue(const QString& dataField, int aggType) override;
+    double GetAggregateValue(const QString& dataField, EnumRptAggType aggType) override;
     QString LastError() const override { return lastError_; }
 
     // The open data, without opening.
@@ -94,7 +94,7 @@ private:
     XmlData fields_;
     XmlData xml_;          // kinds 1 and 3
     RecordsetPtr records_; // kind 2
-    int dataType_ = rptDSUnknown;
+    EnumRptDSType dataType_ = EnumRptDSType::rptDSUnknown;
     bool parsed_ = false;
     bool borrowed_ = false;
     bool isMain_ = false;

@@ -77,7 +77,7 @@ TRptDSO* TRptDSOs::AddSystemSource() {
     TRptDSO* source = Add();
     source->SetDataName(QString::fromLatin1(kSystemSourceName));
     source->SetSource(SystemSourceText());
-    source->SetDataType(rptDSxml);
+    source->SetDataType(EnumRptDSType::rptDSxml);
     return source;
 }
 
@@ -99,8 +99,8 @@ void TRptDSOs::AssignFrom(IRptSources* sources) {
 
 void TRptDSOs::OpenUnparsed(bool databaseOnly) {
     for (TRptDSO* source : items_) {
-        if (!source->Parsed() &&
-            (!databaseOnly || source->DataType() == rptDSdb || source->DataType() == rptDSxmldb)) {
+        if (!source->Parsed() && (!databaseOnly || source->DataType() == EnumRptDSType::rptDSdb ||
+                                  source->DataType() == EnumRptDSType::rptDSxmldb)) {
             source->Open();
         }
     }

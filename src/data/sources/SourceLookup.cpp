@@ -78,12 +78,12 @@ public:
 
     QVariant Value(int kind) {
         switch (s_.DataType()) {
-        case rptDSxml:
+        case EnumRptDSType::rptDSxml:
             return s_.DataName().compare(QLatin1String(kSystemSourceName), Qt::CaseInsensitive) == 0
                        ? SystemValue(kind)
                        : XmlValue(kind);
-        case rptDSdb:
-        case rptDSxmldb: {
+        case EnumRptDSType::rptDSdb:
+        case EnumRptDSType::rptDSxmldb: {
             const QVariant value = DataValue(kind);
             if (formatType_ == rftDefault) {
                 format_ = xml::AttrOr(WalkFields(s_.FieldsNode(), parts_), "Format");
@@ -144,7 +144,7 @@ private:
         if (kind == rdtDataCaption) {
             return AttrValue(WalkFields(s_.FieldsNode(), parts_), "Caption");
         }
-        const bool packet = s_.DataType() == rptDSxmldb;
+        const bool packet = s_.DataType() == EnumRptDSType::rptDSxmldb;
         if (kind == rdtDataValue && n_ >= 1) {
             const QVariant value = packet ? PacketRecordValue() : RecordSetValue();
             return list_ ? ApplyValueList(
@@ -152,7 +152,8 @@ private:
                          : value;
         }
         if (kind == rdtDataSum || kind == rdtDataCount) {
-            const int aggregate = kind == rdtDataSum ? rptAggSum : rptAggCount;
+            const EnumRptAggType aggregate =
+                kind == rdtDataSum ? EnumRptAggType::rptAggSum : EnumRptAggType::rptAggCount;
             if (n_ == 1) {
                 return s_.GetAggregateValue(parts_[1], aggregate);
             }
@@ -201,7 +202,7 @@ private:
         }
     }
 
-    QVariant RecordSetNestedAggregate(int aggregate) {
+    QVariant RecordSetNestedAggregate(EnumRptAggType aggregate) {
         const RecordsetPtr& records = s_.Records();
         try {
             if (!records || !records->IsOpen()) {
@@ -220,7 +221,7 @@ private:
         }
     }
 
-    QVariant PacketNestedAggregate(int aggregate) {
+    QVariant PacketNestedAggregate(EnumRptAggType aggregate) {
         const xml::Node record = s_.Packet().Record(RecordIndex(row_));
         if (!record || !NestedRowData(record, parts_[1])) {
             return {};

@@ -2,7 +2,7 @@
 
 namespace vevezo {
 
-TSumItem* TSumCollection::Find(int operation, const QString& name) {
+TSumItem* TSumCollection::Find(EnumRptAggType operation, const QString& name) {
     for (TSumItem& item : items_) {
         if (item.GroupOperation == operation && item.FieldName == name) {
             return &item;
@@ -11,7 +11,7 @@ TSumItem* TSumCollection::Find(int operation, const QString& name) {
     return nullptr;
 }
 
-TSumItem& TSumCollection::Add(int operation, const QString& name) {
+TSumItem& TSumCollection::Add(EnumRptAggType operation, const QString& name) {
     items_.push_back(TSumItem{operation, name, false, {}});
     return items_.back();
 }

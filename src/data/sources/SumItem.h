@@ -4,13 +4,13 @@
 
 #include <QString>
 #include <deque>
-#include <vevezo/RptSources.h>
+#include <vevezo/Enums.h>
 
 namespace vevezo {
 
-// One cached aggregate: the kind (EnumRptAggType), the column, and its total once computed.
+// One cached aggregate: the kind, the column, and its total once computed.
 struct TSumItem {
-    int GroupOperation = rptAggSum;
+    EnumRptAggType GroupOperation = EnumRptAggType::rptAggSum;
     QString FieldName;
     bool computed = false;
     ExactSum total;
@@ -22,8 +22,8 @@ struct TSumItem {
 class TSumCollection {
 public:
     // The first item of that kind whose column name equals the name exactly, or none.
-    TSumItem* Find(int operation, const QString& name);
-    TSumItem& Add(int operation, const QString& name);
+    TSumItem* Find(EnumRptAggType operation, const QString& name);
+    TSumItem& Add(EnumRptAggType operation, const QString& name);
     std::deque<TSumItem>& Items() { return items_; }
     const std::deque<TSumItem>& Items() const { return items_; }
 

@@ -1,6 +1,7 @@
 #include "data/sources/SumListsProducer.h"
 
 #include "common/FormatSettings.h"
+#include "common/ScopeGuard.h"
 #include "common/VariantType.h"
 #include "data/packets/PacketIndex.h"
 #include "xml/XmlNames.h"
@@ -26,7 +27,8 @@ std::optional<DecimalNumber> SumValueOf(const QVariant& value) {
     }
 }
 
-double TCustomSumListsProducer::GetValue(const QString& name, int operation, bool compute) {
+double TCustomSumListsProducer::GetValue(const QString& name, EnumRptAggType operation,
+                                         bool compute) {
     if (!HasData() || !Aggregatable(name)) {
         return 0;
     }
@@ -60,7 +62,7 @@ void TCustomSumListsProducer::Compute() {
     if (!Walkable()) {
         return;
     }
-    computing_ = true;
+    const ValueScope computing(computing_, true);
     Reset(false);
     std::vector<TSumItem*> pending;
     bool named = false;
@@ -71,19 +73,13 @@ void TCustomSumListsProducer::Compute() {
         }
     }
     if (named) {
-        try {
-            Walk(pending);
-        } catch (...) {
-            computing_ = false;
-            throw;
-        }
+        Walk(pending);
         for (TSumItem& item : items_.Items()) {
             if (!item.FieldName.isEmpty()) {
                 item.computed = true;
             }
         }
     }
-    computing_ = false;
 }
 
 // --- record sets ---------------------------------------------------------------------------------
@@ -114,7 +110,8 @@ void TRSSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
     Recordset& rs = *data_;
     std::vector<int> columns;
     for (const TSumItem* item : pending) {
-        columns.push_back(item->GroupOperation == rptAggSum && !item->FieldName.isEmpty()
+        columns.push_back(item->GroupOperation == EnumRptAggType::rptAggSum &&
+                                  !item->FieldName.isEmpty()
                               ? rs.FieldIndex(item->FieldName)
                               : -1);
     }
@@ -122,28 +119,23 @@ void TRSSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
     if (!rs.IsBOF() && !rs.IsEOF() && rs.Supports(adBookmark)) {
         bookmark = rs.Bookmark();
     }
-    const auto restore = [&] {
+    // The walk leaves the record set where it found it.
+    const ScopeExit restore([&] {
         if (bookmark.isValid()) {
             rs.SetBookmark(bookmark);
         }
-    };
-    try {
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-            for (size_t i = 0; i < pending.size(); ++i) {
-                if (pending[i]->GroupOperation == rptAggCount) {
-                    pending[i]->total.Add(DecimalNumber::FromInt64(1));
-                } else if (columns[i] >= 0) {
-                    if (const auto number = SumValueOf(rs.Value(columns[i]))) {
-                        pending[i]->total.Add(*number);
-                    }
+    });
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (pending[i]->GroupOperation == EnumRptAggType::rptAggCount) {
+                pending[i]->total.Add(DecimalNumber::FromInt64(1));
+            } else if (columns[i] >= 0) {
+                if (const auto number = SumValueOf(rs.Value(columns[i]))) {
+                    pending[i]->total.Add(*number);
                 }
             }
         }
-    } catch (...) {
-        restore();
-        throw;
     }
-    restore();
 }
 
 // --- packets -------------------------------------------------------------------------------------
@@ -179,9 +171,10 @@ void TXmlDBSumListsProducer::Walk(const std::vector<TSumItem*>& pending) {
         }
         for (size_t i = 0; i < pending.size(); ++i) {
             TSumItem& item = *pending[i];
-            if (item.GroupOperation == rptAggCount) {
+            if (item.GroupOperation == EnumRptAggType::rptAggCount) {
                 item.total.Add(DecimalNumber::FromInt64(1));
-            } else if (item.GroupOperation == rptAggSum && !item.FieldName.isEmpty()) {
+            } else if (item.GroupOperation == EnumRptAggType::rptAggSum &&
+                       !item.FieldName.isEmpty()) {
                 if (const auto text = xml::AttrNoCase(row, attributes[i])) {
                     if (const auto number = SumValueOf(*text)) {
                         item.total.Add(*number);

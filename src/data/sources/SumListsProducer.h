@@ -16,7 +16,7 @@ public:
 
     // The aggregate of a column, computed first when asked and not yet known. Without data the
     // answer is 0 and nothing is recorded.
-    double GetValue(const QString& name, int operation, bool compute = true);
+    double GetValue(const QString& name, EnumRptAggType operation, bool compute = true);
     // Zeroes the values not yet computed, or every value (and its computed mark) when all.
     void Reset(bool all);
     TSumCollection& Items() { return items_; }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <vevezo/Enums.h>
 
 class QObject;
 
@@ -50,7 +51,7 @@ QString BindingPlaceholder(int dataType, const QString& dataField);
 
 // The page's value lookup as elements call it (GetRptSourceData of the report page); an empty
 // function when the report has no data sources.
-using ValueLookup = std::function<QVariant(const QObject* element, int elementType,
+using ValueLookup = std::function<QVariant(const QObject* element, MotherType elementType,
                                            const ValueBinding& binding, RecordPosition at)>;
 
 } // namespace vevezo

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "common/Error.h"
+#include "common/Services.h"
 #include "common/VariantType.h"
 #include "data/PinnedSettings.h"
 #include "data/format/BoolText.h"
@@ -93,11 +94,16 @@ TEST(FormatValue, ConversionErrors) {
 }
 
 TEST(FormatValue, DefaultsToTheUserSettings) {
-    const FormatSettings saved = UserFormatSettings();
-    SetUserFormatSettings(CommaDecimalSettings());
+    Services services = CurrentServices();
+    services.formats = CommaDecimalSettings();
+    {
+        const ScopedServices comma(services);
+        EXPECT_EQ(FormatValue(QStringLiteral("#,##0.00"), QVariant(1234.5)),
+                  QVariant(QStringLiteral("1.234,50")));
+    }
+    // The settings before come back with the scope's end.
     EXPECT_EQ(FormatValue(QStringLiteral("#,##0.00"), QVariant(1234.5)),
-              QVariant(QStringLiteral("1.234,50")));
-    SetUserFormatSettings(saved);
+              QVariant(QStringLiteral("1,234.50")));
 }
 
 TEST(BoolText, Formats) {

@@ -45,7 +45,7 @@ struct PacketSources : ::testing::Test {
         sources.AddSystemSource();
         orders = sources.Add();
         orders->SetSource(QString::fromUtf8(kOrdersPacket));
-        orders->SetDataType(rptDSxmldb);
+        orders->SetDataType(EnumRptDSType::rptDSxmldb);
         orders->Open();
         ASSERT_TRUE(orders->Parsed());
     }
@@ -165,7 +165,7 @@ TEST_F(DatabaseSources, PlainAndShapedQueriesThroughTheConnectionString) {
     orders->SetSource(QStringLiteral(
         "SHAPE {SELECT id, amount FROM orders ORDER BY id} "
         "APPEND ({SELECT order_id, qty FROM items ORDER BY id} RELATE id TO order_id) AS Items"));
-    orders->SetDataType(rptDSdb);
+    orders->SetDataType(EnumRptDSType::rptDSdb);
     // A plain name finds the source before its fields were ever read.
     EXPECT_EQ(sources.IndexOf(QStringLiteral("orders")), 0);
     orders->SetIsMain(true);
@@ -190,7 +190,7 @@ TEST_F(DatabaseSources, PlainAndShapedQueriesThroughTheConnectionString) {
     TRptDSO* customers = sources.Add();
     customers->SetSource(QStringLiteral("SELECT * FROM customers ORDER BY id"));
     customers->Open(); // kind 0: not XML, so the database
-    EXPECT_EQ(customers->DataType(), rptDSdb);
+    EXPECT_EQ(customers->DataType(), EnumRptDSType::rptDSdb);
     customers->Records()->MoveLast();
     customers->SetDataName(QStringLiteral("Customers"));
     // Not main: the current record, whatever the row.
@@ -203,10 +203,10 @@ TEST_F(DatabaseSources, PlainAndShapedQueriesThroughTheConnectionString) {
 
     TRptDSO* broken = sources.Add();
     broken->SetSource(QStringLiteral("SELECT * FROM nothing"));
-    broken->SetDataType(rptDSdb);
+    broken->SetDataType(EnumRptDSType::rptDSdb);
     broken->Open();
     EXPECT_FALSE(broken->Parsed());
-    EXPECT_EQ(broken->DataType(), rptDSUnknown);
+    EXPECT_EQ(broken->DataType(), EnumRptDSType::rptDSUnknown);
 }
 
 TEST_F(DatabaseSources, AttachingSharingAndClosing) {
@@ -216,7 +216,7 @@ TEST_F(DatabaseSources, AttachingSharingAndClosing) {
     TRptDSO* source = sources.Add();
     source->SetData(QVariant::fromValue(items));
     EXPECT_TRUE(source->Parsed());
-    EXPECT_EQ(source->DataType(), rptDSdb);
+    EXPECT_EQ(source->DataType(), EnumRptDSType::rptDSdb);
     EXPECT_NE(source->Records(), items); // a clone: the host's cursor stays its own
 
     TRptDSO* copy = sources.Add();
@@ -237,7 +237,7 @@ TEST_F(DatabaseSources, AttachingSharingAndClosing) {
     TRptDSO* xmlSource = sources.Add();
     xmlSource->SetData(
         QVariant::fromValue(XmlData::Parse(QStringLiteral("<Shop><Name>店</Name></Shop>"))));
-    EXPECT_EQ(xmlSource->DataType(), rptDSxml);
+    EXPECT_EQ(xmlSource->DataType(), EnumRptDSType::rptDSxml);
     EXPECT_EQ(xmlSource->DataName(), QStringLiteral("Shop"));
     xmlSource->SetIsMain(true);
     EXPECT_FALSE(xmlSource->IsMain()); // only database and packet sources drive the records
@@ -247,9 +247,10 @@ TEST_F(DatabaseSources, AttachingSharingAndClosing) {
 
     TRptDSO* packet = sources.Add();
     packet->SetData(QVariant::fromValue(XmlData::Parse(QString::fromUtf8(kOrdersPacket))));
-    EXPECT_EQ(packet->DataType(), rptDSxmldb);
+    EXPECT_EQ(packet->DataType(), EnumRptDSType::rptDSxmldb);
     EXPECT_EQ(packet->DataName(), QStringLiteral("Orders"));
-    EXPECT_DOUBLE_EQ(packet->GetAggregateValue(QStringLiteral("amount"), rptAggSum), 1230.75);
+    EXPECT_DOUBLE_EQ(packet->GetAggregateValue(QStringLiteral("amount"), EnumRptAggType::rptAggSum),
+                     1230.75);
 }
 
 TEST(SourceCollection, EditingAndEnumerating) {
@@ -300,8 +301,8 @@ struct SourcesProvider : IRptDesignProvider {
     QString xml;
     QString XML() const override { return xml; }
     void SetXML(const QString& text) override { xml = text; }
-    int State() const override { return rpsUnspecial; }
-    void SetState(int) override {}
+    RptProviderState State() const override { return RptProviderState::rpsUnspecial; }
+    void SetState(RptProviderState) override {}
     IRptSourcesValues* SourcesValues() override { return sources; }
     void OpenUnparsedSources(bool databaseOnly) override { sources->OpenUnparsed(databaseOnly); }
 };
@@ -321,11 +322,11 @@ TEST_F(PacketSources, ALoadedDesignAsksItsProvidersSources) {
     EXPECT_TRUE(unopened->Parsed()); // the page opened what was not open
     FixedPages pages;
     page.SetPageInfoHandler(&pages);
-    EXPECT_EQ(page.GetRptSourceData(nullptr, mmText, 3, QString(), QStringLiteral("Orders.Amount"),
-                                    1, QString(), 1, 0),
+    EXPECT_EQ(page.GetRptSourceData(nullptr, MotherType::mmText, 3, QString(),
+                                    QStringLiteral("Orders.Amount"), 1, QString(), 1, 0),
               QVariant(QStringLiteral("1,230.75")));
-    EXPECT_EQ(page.GetRptSourceData(nullptr, mmText, 1, QString(), QStringLiteral("System.Page"), 1,
-                                    QString(), 1, 0),
+    EXPECT_EQ(page.GetRptSourceData(nullptr, MotherType::mmText, 1, QString(),
+                                    QStringLiteral("System.Page"), 1, QString(), 1, 0),
               QVariant(QStringLiteral("第 3 页")));
 }
 

@@ -20,7 +20,7 @@ struct Expressions : ::testing::Test {
             "<Field Name=\"Name\" Type=\"202\"/><Field Name=\"Amount\" Type=\"5\"/>"
             "</Fields></MetaData><RowData><Row Price=\"2.5\" Qty=\"4\" Name=\"王\" Amount=\"10\"/>"
             "<Row Price=\"1\" Name=\"李\" Amount=\"2.5\"/></RowData></BVDataPacket>"));
-        orders->SetDataType(rptDSxmldb);
+        orders->SetDataType(EnumRptDSType::rptDSxmldb);
         orders->SetIsMain(true);
         orders->Open(); // as a page does with its provider's sources
     }
