@@ -11,10 +11,11 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 setup:
 	@scripts/setup
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors.
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors. The
+# benchmarks are built too (not run), so that they keep compiling.
 test: setup
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	    -DVEVEZO_SANITIZE=ON -DVEVEZO_WERROR=ON -DVEVEZO_BENCH=OFF
+	    -DVEVEZO_SANITIZE=ON -DVEVEZO_WERROR=ON -DVEVEZO_BENCH=ON
 	cmake --build $(TEST_DIR) -j$(JOBS)
 	cd $(TEST_DIR) && ctest -j$(JOBS) --output-on-failure
 

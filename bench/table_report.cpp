@@ -253,9 +253,15 @@ int main(int argc, char** argv) {
             engine[records == 100000][std::strcmp(kind, "sqlite") == 0] = run.seconds;
         }
     }
+    // Linear growth: ten times the records take at most eleven times the time.
+    constexpr double kLinearBound = 11.0;
     for (int k = 0; k < 2; ++k) {
-        std::printf("%s: 10x the records took %.2fx the time (linear growth allows at most 11x)\n",
-                    k == 0 ? "packet" : "sqlite", engine[1][k] / engine[0][k]);
+        const double growth = engine[1][k] / engine[0][k];
+        const bool linear = growth <= kLinearBound;
+        ok = ok && linear;
+        std::printf("%s: 10x the records took %.2fx the time (%s, linear allows %.0fx)\n",
+                    k == 0 ? "packet" : "sqlite", growth, linear ? "linear" : "NOT LINEAR",
+                    kLinearBound);
     }
     return ok ? 0 : 1;
 }

@@ -15,8 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!set.OpenBytes(bytes, QStringLiteral("input")) || !set.MakePages()) {
         return 0;
     }
-    if (set.PageCount() < set.PageMakers().Count()) {
-        std::abort();
+    const vevezo::IRptPageMakers& makers = set.PageMakers();
+    for (int i = 0; i < makers.Count(); ++i) {
+        if (makers.Items(i)->PageCount() < 1) {
+            std::abort();
+        }
     }
     return 0;
 }

@@ -12,7 +12,6 @@ inline constexpr const char* BadPageRange = "页码范围 \"%1\" 有误。";
 inline constexpr const char* PageNumberNotInteger = "'%1'不是有效整数";
 inline constexpr const char* PrintJobTitle = "晨岚报表";
 inline constexpr const char* PdfPrinterWantsFile = "打印到 PDF 文件需要给出文件名。";
-inline constexpr const char* PrintFileNotOpened = "打开%1出错，可请检查是否是正确的报表文档文件。";
 inline constexpr const char* NoPrinterFound = "未检测到打印机，请安装后再试。";
 inline constexpr const char* NoSuchPrinter = "没有名为 \"%1\" 的打印机。";
 inline constexpr const char* PrinterNotReady = "打印机连接不正常，请检查后再试。";

@@ -3,6 +3,7 @@
 #include "canvas/RptFont.h"
 #include "data/sources/ValueBinding.h"
 #include "document/ComponentNames.h"
+#include "document/DeviceRates.h"
 #include "document/RptElement.h"
 #include "document/RptInterfaces.h"
 #include "document/SizeMargins.h"
@@ -148,7 +149,7 @@ public:
     // --- devices ---------------------------------------------------------------------------------
     // The ratio of a device's physical to logical resolution, cached per device (the screen's
     // when none is given); 1 for printers.
-    double DpiRate(const QPaintDevice* device);
+    double DpiRate(const QPaintDevice* device) { return deviceRates_.Rate(device); }
     // Re-fits the font to the device's resolution, keeping its point size.
     void AdjustFontToDevice(RptFont& font, const QPaintDevice* device);
 
@@ -204,7 +205,7 @@ private:
     bool showSource_ = false;
     int previewRow_ = 1;
     int previewSubRow_ = 1;
-    std::vector<std::pair<const QPaintDevice*, double>> dpiRates_;
+    DeviceRates deviceRates_;
 };
 
 // Whether a text is meant as a report design: its first element is BVReport (whether it is

@@ -10,11 +10,6 @@ namespace vevezo {
 
 namespace {
 
-bool IsHexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
-}
-
 // The bytes a text of hexadecimal digit pairs spells (blanks and line breaks between pairs
 // allowed); none for any other text.
 std::optional<QByteArray> HexDigitBytes(QStringView text) {
@@ -23,7 +18,7 @@ std::optional<QByteArray> HexDigitBytes(QStringView text) {
         if (c.unicode() <= 32) {
             continue;
         }
-        if (!IsHexDigit(c)) {
+        if (HexDigitValue(c) < 0) {
             return std::nullopt;
         }
         ++digits;

@@ -52,7 +52,7 @@ extern "C" int BVPrintReportFile(void* /*window*/, void* /*instance*/, const cha
     if (!form.ReportSet().OpenFile(name)) {
         form.close();
         QMessageBox::critical(nullptr, form.windowTitle(),
-                              QString::fromUtf8(msg::PrintFileNotOpened).arg(name));
+                              QString::fromUtf8(msg::OpenFailed).arg(name));
         return 0;
     }
     form.setWindowTitle(form.windowTitle() + QStringLiteral(" - ") + name);

@@ -6,9 +6,7 @@ QString BytesToHex(const QByteArray& bytes) {
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
-namespace {
-
-int HexDigit(QChar c) {
+int HexDigitValue(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9') {
         return u - u'0';
@@ -22,8 +20,6 @@ int HexDigit(QChar c) {
     return -1;
 }
 
-} // namespace
-
 QByteArray HexToBytes(QStringView text) {
     QByteArray bytes;
     bytes.reserve(text.size() / 2);
@@ -31,8 +27,8 @@ QByteArray HexToBytes(QStringView text) {
     while (i < text.size()) {
         const qsizetype start = i;
         while (i + 1 < text.size()) {
-            const int high = HexDigit(text[i]);
-            const int low = HexDigit(text[i + 1]);
+            const int high = HexDigitValue(text[i]);
+            const int low = HexDigitValue(text[i + 1]);
             if (high < 0 || low < 0) {
                 break;
             }

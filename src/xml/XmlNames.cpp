@@ -1,24 +1,11 @@
 #include "xml/XmlNames.h"
 
+#include "xml/HexText.h"
 #include "xml/WellFormed.h"
 
 namespace vevezo::xml {
 
 namespace {
-
-int HexValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        return u - u'0';
-    }
-    if (u >= u'A' && u <= u'F') {
-        return u - u'A' + 10;
-    }
-    if (u >= u'a' && u <= u'f') {
-        return u - u'a' + 10;
-    }
-    return -1;
-}
 
 // The character of an escape "_xHHHH_" or "_xHHHHHHHH_" at `at`, and its length; 0 when there
 // is none.
@@ -34,7 +21,7 @@ std::pair<char32_t, int> EscapeAt(const QString& name, qsizetype at) {
         char32_t value = 0;
         bool hex = true;
         for (qsizetype i = at + 2; i < end && hex; ++i) {
-            const int digit = HexValue(name[i]);
+            const int digit = HexDigitValue(name[i]);
             hex = digit >= 0;
             value = value * 16 + static_cast<char32_t>(digit);
         }

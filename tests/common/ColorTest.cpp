@@ -1,7 +1,7 @@
 #include "common/Color.h"
-#include "common/Error.h"
 
 #include "TestSupport.h"
+#include "common/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,9 @@ TEST(Color, ReadsHashDollarDecimalAndIdentifiers) {
         const char* text;
         TColor value;
     } cases[] = {
-        {"#0000FF", clRed},     {"$0000FF", clRed},   {"#ff0000", clBlue},
-        {"255", clRed},         {"clRed", clRed},     {"CLRED", clRed},
-        {"clBtnFace", clBtnFace}, {"clNone", clNone}, {"#80000005", clWindow},
-        {"-1", -1},             {"#0", clBlack},
+        {"#0000FF", clRed},      {"$0000FF", clRed}, {"#ff0000", clBlue},      {"255", clRed},
+        {"clRed", clRed},        {"CLRED", clRed},   {"clBtnFace", clBtnFace}, {"clNone", clNone},
+        {"#80000005", clWindow}, {"-1", -1},         {"#0", clBlack},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ColorFromText(QString::fromUtf8(c.text)), c.value) << c.text;

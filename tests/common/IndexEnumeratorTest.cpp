@@ -18,12 +18,12 @@ struct Numbers {
 TEST(IndexEnumerator, SkippingBeyondTheEndStopsThereWhateverTheCount) {
     const Numbers numbers;
     const struct {
-        int first;   // items taken before skipping
+        int first; // items taken before skipping
         int skip;
         bool skipped;
-        int next;    // the value Next then gives, 0 for none
+        int next; // the value Next then gives, 0 for none
     } cases[] = {
-        {1, 1, true, 30}, {1, 0, true, 20},      {1, 2, true, 0},  {1, 3, false, 0},
+        {1, 1, true, 30},       {1, 0, true, 20},       {1, 2, true, 0},   {1, 3, false, 0},
         {1, INT_MAX, false, 0}, {3, INT_MAX, false, 0}, {0, -1, false, 0}, {2, INT_MIN, false, 0},
     };
     for (const auto& c : cases) {

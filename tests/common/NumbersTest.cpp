@@ -1,7 +1,7 @@
-#include "common/Error.h"
 #include "common/Numbers.h"
 
 #include "TestSupport.h"
+#include "common/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ TEST(Rounding, TiesGoToTheEvenNeighbour) {
     const struct {
         double in;
         int out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2},
-                 {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {37.79527559, 38}};
+    } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},    {-0.5, 0},
+                 {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {37.79527559, 38}};
     for (const auto& c : cases) {
         EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
     }
@@ -28,11 +28,25 @@ TEST(StrictInteger, AcceptsOnlySignAndDigits) {
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"0", 0},         {"42", 42},          {"-12", -12},         {"+7", 7},
-        {"007", 7},       {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
-        {"2147483648", {}}, {"-2147483649", {}}, {"", {}},          {"-", {}},
-        {" 1", {}},       {"1 ", {}},          {"$10", {}},          {"0x10", {}},
-        {"1.0", {}},      {"1e3", {}},         {"--1", {}},          {"١", {}},
+        {"0", 0},
+        {"42", 42},
+        {"-12", -12},
+        {"+7", 7},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"", {}},
+        {"-", {}},
+        {" 1", {}},
+        {"1 ", {}},
+        {"$10", {}},
+        {"0x10", {}},
+        {"1.0", {}},
+        {"1e3", {}},
+        {"--1", {}},
+        {"١", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TryStrictInt(QString::fromUtf8(c.text)), c.value) << c.text;

@@ -1,8 +1,8 @@
 #include "common/VariantType.h"
 
-#include <QDateTime>
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 using namespace vevezo;

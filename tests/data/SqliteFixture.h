@@ -38,8 +38,8 @@ protected:
 
     void Run(std::initializer_list<const char*> statements) {
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                        QStringLiteral("fixture"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
             db.setDatabaseName(path_);
             ASSERT_TRUE(db.open());
             for (const char* statement : statements) {
