@@ -2,14 +2,12 @@
 // accepts writes a text that reads back to the very same writing.
 #include "common/Error.h"
 #include "document/RptDesigner.h"
-#include "library/LibraryStart.h"
 #include "xml/TextCodec.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    vevezo::StartLibrary();
     const QString text = vevezo::DecodeText(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     vevezo::TRptDesigner page;
