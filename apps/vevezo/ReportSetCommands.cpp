@@ -65,6 +65,10 @@ int Pack(const QStringList& args) {
             step = set.AddDesignFile(design);
         }
     }
+    // A design that does not load would be packed as a set no command can show.
+    if (step) {
+        step = set.LoadDesigns();
+    }
     if (step && parser.isSet(QStringLiteral("shared"))) {
         set.Providers().SetSingleDataSources(kAutomationTrue);
     }

@@ -45,6 +45,7 @@ struct PrintRequest {
     QString printer;
     // The pages by their numbers ("1,3,5-7"); empty for every page.
     QString pages;
+    // 1 to 1000.
     int copies = 1;
     // Each copy whole before the next, else each page as often as there are copies.
     bool collate = false;

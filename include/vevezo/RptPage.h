@@ -125,7 +125,8 @@ public:
     virtual int ElementCount() const = 0;
     Q_INVOKABLE virtual vevezo::IRptElement* Element(int index) const = 0;
 
-    // The design XML of the page.
+    // The design XML of the page; empty, with the reason in LastError, when a value holds a
+    // character XML cannot hold.
     Q_INVOKABLE virtual QString GetDesignXML() const = 0;
     // Rebuilds the page from a design. False when the text is no design (the page is then
     // unchanged) or holds a malformed value (the elements read before it stay); LastError

@@ -38,10 +38,13 @@ void Canvas::DrawText(const PixelRect& rect, const QString& text, unsigned forma
     const WrappedText wrapped = Wrap(painter_, rect, text, format);
     const QBrush background(ToQColor(textBackground_));
     painter_.save();
-    if (!(format & dtNoClip)) {
+    const QRectF visible(rect.ToQRect());
+    const bool clipped = !(format & dtNoClip);
+    if (clipped) {
         painter_.setClipRect(rect.ToQRect(), Qt::IntersectClip);
     }
-    wrapped.Draw(painter_, QPoint(rect.left, rect.top), opaqueText_ ? &background : nullptr);
+    wrapped.Draw(painter_, QPoint(rect.left, rect.top), opaqueText_ ? &background : nullptr,
+                 clipped ? &visible : nullptr);
     painter_.restore();
 }
 
@@ -61,7 +64,8 @@ void Canvas::DrawLaidOutText(const WrappedText& text, QPoint topLeft, const Pixe
         painter_.save();
         painter_.setClipRect(clip.ToQRect(), Qt::IntersectClip);
     }
-    text.Draw(painter_, topLeft, opaqueText_ ? &background : nullptr);
+    const QRectF visible(clip.ToQRect());
+    text.Draw(painter_, topLeft, opaqueText_ ? &background : nullptr, &visible);
     if (!inside) {
         painter_.restore();
     }

@@ -19,36 +19,116 @@ QString WithLineSeparators(QString text) {
 
 constexpr int kTabCharacters = 4;
 
+// Where a piece from `start` ends at most: its size on, not between the halves of a surrogate
+// pair.
+qsizetype PieceEnd(const QString& text, qsizetype start) {
+    qsizetype end = std::min(text.size(), start + WrappedText::kPieceCharacters);
+    if (end < text.size() && text[end].isLowSurrogate()) {
+        --end;
+    }
+    return end;
+}
+
 } // namespace
 
 WrappedText::WrappedText(const QString& text, const QFont& font, QPaintDevice* device, int width,
                          bool wordBreak, Qt::Alignment alignment)
-    : layout_(WithLineSeparators(text), font, device) {
-    QTextOption option(alignment);
-    option.setWrapMode(wordBreak ? QTextOption::WordWrap : QTextOption::NoWrap);
-    option.setTabStopDistance(kTabCharacters * QFontMetricsF(font, device).averageCharWidth());
-    layout_.setTextOption(option);
-    layout_.setCacheEnabled(true);
+    : text_(WithLineSeparators(text)), font_(font), device_(device), width_(qMax(0, width)),
+      option_(alignment) {
+    option_.setWrapMode(wordBreak ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option_.setTabStopDistance(kTabCharacters * QFontMetricsF(font, device).averageCharWidth());
+    if (text_.size() <= kPieceCharacters) {
+        whole_ = LayOut(0, text_.size(), -1);
+        qreal y = 0;
+        for (int i = 0; i < whole_->lineCount(); ++i) {
+            const QTextLine line = whole_->lineAt(i);
+            bounds_ |= line.naturalTextRect();
+            y += line.height();
+        }
+        height_ = static_cast<int>(std::ceil(y));
+        return;
+    }
+    LayOutInPieces();
+}
+
+WrappedText::~WrappedText() = default;
+WrappedText::WrappedText(WrappedText&&) noexcept = default;
+WrappedText& WrappedText::operator=(WrappedText&&) noexcept = default;
+
+std::unique_ptr<QTextLayout> WrappedText::LayOut(qsizetype start, qsizetype length,
+                                                 int lines) const {
+    auto layout = std::make_unique<QTextLayout>(text_.mid(start, length), font_, device_);
+    layout->setTextOption(option_);
+    layout->setCacheEnabled(true);
     qreal y = 0;
-    layout_.beginLayout();
-    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-        line.setLineWidth(qMax(0, width));
+    layout->beginLayout();
+    for (int made = 0; lines < 0 || made < lines; ++made) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width_);
         line.setPosition(QPointF(0, y));
-        bounds_ |= line.naturalTextRect();
         y += line.height();
     }
-    layout_.endLayout();
+    layout->endLayout();
+    return layout;
+}
+
+void WrappedText::LayOutInPieces() {
+    qreal y = 0;
+    for (qsizetype start = 0; start < text_.size();) {
+        const qsizetype end = PieceEnd(text_, start);
+        const bool last = end == text_.size();
+        const std::unique_ptr<QTextLayout> layout = LayOut(start, end - start, -1);
+        // The last line of a piece may go on in the next one: it is laid out again there. When
+        // it is the only line, a word longer than a piece is broken where the piece ends, and a
+        // line that is not wrapped is cut there (what follows is beyond any page).
+        int kept = layout->lineCount();
+        qsizetype next = end;
+        if (!last && kept > 1) {
+            --kept;
+            next = start + layout->lineAt(kept).textStart();
+        } else if (!last && option_.wrapMode() == QTextOption::NoWrap) {
+            const qsizetype lineEnd = text_.indexOf(QChar::LineSeparator, end);
+            next = lineEnd < 0 ? text_.size() : lineEnd + 1;
+        }
+        Piece piece{start, end - start, kept, y, 0};
+        for (int i = 0; i < kept; ++i) {
+            const QTextLine line = layout->lineAt(i);
+            bounds_ |= line.naturalTextRect().translated(0, y);
+            piece.height += line.height();
+        }
+        y += piece.height;
+        pieces_.push_back(piece);
+        start = next;
+    }
     height_ = static_cast<int>(std::ceil(y));
 }
 
-void WrappedText::Draw(QPainter& painter, const QPoint& topLeft, const QBrush* background) const {
-    if (background) {
-        for (int i = 0; i < layout_.lineCount(); ++i) {
-            const QRectF area = layout_.lineAt(i).naturalTextRect().translated(topLeft);
-            painter.fillRect(area.toAlignedRect(), *background);
+void WrappedText::Draw(QPainter& painter, const QPoint& topLeft, const QBrush* background,
+                       const QRectF* visible) const {
+    // Every line's background first, then the text, so that no background covers a line above.
+    const auto backgrounds = [&](const QTextLayout& layout, int lines, QPointF at) {
+        for (int i = 0; background && i < lines; ++i) {
+            painter.fillRect(layout.lineAt(i).naturalTextRect().translated(at).toAlignedRect(),
+                             *background);
         }
+    };
+    if (whole_) {
+        backgrounds(*whole_, whole_->lineCount(), topLeft);
+        whole_->draw(&painter, topLeft);
+        return;
     }
-    layout_.draw(&painter, topLeft);
+    for (const Piece& piece : pieces_) {
+        const QPointF at(topLeft.x(), topLeft.y() + piece.y);
+        if (visible && (at.y() >= visible->bottom() || at.y() + piece.height <= visible->top())) {
+            continue;
+        }
+        const std::unique_ptr<QTextLayout> layout = LayOut(piece.start, piece.length, piece.lines);
+        backgrounds(*layout, piece.lines, at);
+        layout->draw(&painter, at);
+    }
 }
 
 } // namespace vevezo

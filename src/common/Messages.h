@@ -21,6 +21,9 @@ inline constexpr const char* Cancelled = "操作已取消。";
 inline constexpr const char* RasterTooLarge =
     "第 %1 页在 %2 dpi 下有 %3 × %4 像素，超过了 %5 像素的上限；请降低分辨率或输出 PDF、SVG。";
 inline constexpr const char* OutOfMemory = "内存不足，无法完成操作。";
+// A page (or tiled sheet) of %1 × %2 mm is larger than a PDF page can be (%3 mm a side).
+inline constexpr const char* PageTooLargeForPdf =
+    "纸张 %1 × %2 毫米超过了 PDF 页面每边 %3 毫米的上限。";
 inline constexpr const char* CannotWrite = "不能写入文件 \"%1\"。";
 inline constexpr const char* NotABoolean = "\"%1\" 不是有效的逻辑值。";
 inline constexpr const char* BadFormatText = "格式字符串 \"%1\" 无效。";
@@ -42,6 +45,10 @@ inline constexpr const char* BadRelation = "数据成形命令的关联字段 \"
 inline constexpr const char* CannotConnect = "无法连接数据库：%1";
 inline constexpr const char* NoDatabase = "连接没有数据库，只能执行数据成形命令。";
 inline constexpr const char* CommandFailed = "执行命令失败：%1";
+// A command the database refused without saying why.
+inline constexpr const char* CommandFailedUnexplained = "执行命令失败，数据库没有说明原因。";
+// A database source whose command is empty.
+inline constexpr const char* SourceWithoutCommand = "没有给出命令。";
 inline constexpr const char* NoDriver = "没有安装数据库驱动 %1。";
 inline constexpr const char* NoSuchFile = "文件 \"%1\" 不存在。";
 inline constexpr const char* UnknownProvider = "不能识别的连接字符串：%1";
@@ -72,6 +79,8 @@ inline constexpr const char* UnknownOutputKind =
 inline constexpr const char* NotSavedToFile = "未能保存到文件。";
 inline constexpr const char* CannotReadFile = "不能读取文件 \"%1\"：%2";
 inline constexpr const char* FileTooLarge = "文件 \"%1\" 超过了 %2 字节的上限。";
+// A file (%1) whose size (%2) is known beyond the limit (%3) before it is read.
+inline constexpr const char* FileSizeTooLarge = "文件 \"%1\" 有 %2 字节，超过了 %3 字节的上限。";
 inline constexpr const char* CompressFailed = "压缩报表内容失败。";
 inline constexpr const char* CorruptCompressed = "压缩的报表内容不完整或已损坏。";
 inline constexpr const char* InflatedTooLarge = "解压后的报表内容超过了 %1 字节的上限。";
@@ -150,6 +159,15 @@ inline constexpr const char* LandscapeItem = "横向";
 inline constexpr const char* PdfFileFilter = "PDF 文件(*.pdf)|*.pdf";
 inline constexpr const char* PreviousPage = "上一页";
 inline constexpr const char* NextPage = "下一页";
+
+// Limits on what one request may ask for.
+// A print job's copies (%1) outside 1 to %2.
+inline constexpr const char* CopiesOutOfRange = "份数 %1 超出范围：可打印 1 到 %2 份。";
+
+// What is written as XML: a value (in the place %1) holds a character XML cannot hold (U+%2).
+inline constexpr const char* CharacterNotInXml = "%1 中含有 XML 不能保存的字符 U+%2。";
+// The place of an attribute: the element %1, the attribute %2.
+inline constexpr const char* AttributeOfElement = "%1 的 %2";
 
 // The designer: verb captions and the words element names are shown with.
 inline constexpr const char* VerbTransparent = "底色透明";

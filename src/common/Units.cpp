@@ -1,5 +1,7 @@
 #include "common/Units.h"
 
+#include "common/Messages.h"
+
 #include <cmath>
 
 namespace vevezo {
@@ -24,6 +26,13 @@ long double DesignScale() {
 
 int TenthsMmToPixels(long double tenths) {
     return static_cast<int>(std::nearbyint(tenths * DesignScale()));
+}
+
+QString PdfPageTooLarge(QSizeF millimetres) {
+    return QString::fromUtf8(msg::PageTooLargeForPdf)
+        .arg(std::round(millimetres.width()))
+        .arg(std::round(millimetres.height()))
+        .arg(std::round(kMaxPdfSideMillimetres));
 }
 
 } // namespace vevezo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSizeF>
+#include <QString>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -14,6 +16,10 @@ inline constexpr int kMaxPaperTenthsMm = 1'000'000;
 // Font sizes in points, and the resolutions fonts are fitted to.
 inline constexpr int kMaxFontPoints = 16'384;
 inline constexpr int kMaxPixelsPerInch = 9'600;
+// The largest side of a PDF page that readers are held to show: 14,400 points, 5,080 mm.
+inline constexpr double kMaxPdfSideMillimetres = 14'400 / 72.0 * 25.4;
+// The message refusing paper of this size (in millimetres) for a PDF page.
+QString PdfPageTooLarge(QSizeF millimetres);
 
 // The value brought into [lowest, highest].
 inline int Clamped(qint64 value, int lowest, int highest) {

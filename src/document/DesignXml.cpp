@@ -12,6 +12,17 @@
 namespace vevezo {
 
 QString TRptDesigner::GetDesignXML() const {
+    try {
+        QString design = WrittenDesign();
+        lastError_.clear();
+        return design;
+    } catch (const Error& e) {
+        lastError_ = e.text();
+        return {};
+    }
+}
+
+QString TRptDesigner::WrittenDesign() const {
     xml::Document doc;
     xml::Node root = doc.CreateElement(QStringLiteral("BVReport"));
     xml::SetAttr(root, "version", kVersion);

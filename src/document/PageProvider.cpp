@@ -13,7 +13,8 @@ void TRptDesigner::SetProvider(IRptDesignProvider* provider) {
     lastError_.clear();
     try {
         if (provider_ && dirty_) {
-            const QString design = GetDesignXML();
+            // A design that cannot be written keeps the old provider: no edit is dropped.
+            const QString design = WrittenDesign();
             if (!design.isEmpty()) {
                 provider_->SetXML(design);
                 if (provider_->State() == RptProviderState::rpsUnspecial) {

@@ -107,7 +107,11 @@ public:
     static QString ElementFriendlyName(const QString& name);
 
     // --- design XML ------------------------------------------------------------------------------
+    // The design XML; empty, with the reason in LastError, when a value holds a character XML
+    // cannot hold.
     QString GetDesignXML() const override;
+    // The design XML; throws Error when a value holds a character XML cannot hold.
+    QString WrittenDesign() const;
     // Rebuilds the page from a design. False, with the page unchanged, when the text does not
     // parse or holds no BVReport element. A malformed number or colour throws ConvertError after
     // releasing the update lock; the elements read so far stay.
@@ -175,7 +179,8 @@ private:
     TRptElement* CreateElementFor(xml::Node node);
 
     QString title_;
-    QString lastError_;
+    // Written by GetDesignXML, which is const for its callers.
+    mutable QString lastError_;
     int faultLine_ = 0; // where the last design text stopped being well-formed
     double fileVersion_ = kVersion;
     int paperWidth_ = 0;

@@ -35,6 +35,7 @@ void VerbatimElement::WriteXml(xml::Node node) const {
         }
     }
     // Name, bounds, docking and main flag are the element's own and may have changed.
+    xml::CheckAttrValue(node, "ID", Name());
     pugi::xml_attribute id = node.attribute("ID");
     if (!id) {
         id = node.prepend_attribute("ID");

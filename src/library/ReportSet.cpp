@@ -6,6 +6,7 @@
 #include "library/SourceBinding.h"
 #include "library/ViewerWindow.h"
 #include "pages/PageOutput.h"
+#include "pages/PageRanges.h"
 #include "printing/PrintJob.h"
 #include "printing/SystemPrinters.h"
 #include "providers/ReportSetFiles.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <vevezo/ReportSet.h>
 
 namespace vevezo {
@@ -53,6 +55,20 @@ Result OpenEach(TRptDSOs* sources) {
         }
     }
     return {};
+}
+
+// A print job's counts in the host's steps: pages times copies can pass the range of int, and
+// then the steps are thousandths of the job.
+PrintProgress InSteps(const Progress& progress) {
+    if (!progress) {
+        return {};
+    }
+    return [progress](qint64 done, qint64 total) {
+        if (total <= std::numeric_limits<int>::max()) {
+            return progress(int(done), int(total));
+        }
+        return progress(int(done * 1000 / total), 1000);
+    };
 }
 
 Result OpenSourcesOf(const TRptDocs& providers, const QList<TRptDoc*>& reports) {
@@ -320,6 +336,8 @@ Result ReportSet::Print(const PrintRequest& request, const Progress& progress) {
         }
     }
     return Guarded([&] {
+        // The range is checked by the rule of every command before a printer is chosen.
+        PageRanges::ParsePlain(request.pages);
         TPrinterSettings& settings = PrinterSettings();
         const QStringList printers = settings.GetPrinters();
         if (!request.printer.isEmpty()) {
@@ -340,7 +358,7 @@ Result ReportSet::Print(const PrintRequest& request, const Progress& progress) {
         options.collate = request.collate;
         options.runOn = state_->makers->RunOn();
         // A range that picks no page printed nothing: that is no success.
-        if (RunPrintJob(*state_->makers, settings, options, progress) == 0) {
+        if (RunPrintJob(*state_->makers, settings, options, InSteps(progress)) == 0) {
             return Result::Failure(
                 request.pages.trimmed().isEmpty()
                     ? QString::fromUtf8(msg::NoPages)

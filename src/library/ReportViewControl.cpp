@@ -247,8 +247,13 @@ private:
         }
         if (!opened) {
             set_.reset();
+            // The message ends a sentence of its own; the text around it ends it once.
+            QString reason = opened.message;
+            if (reason.endsWith(u'。')) {
+                reason.chop(1);
+            }
             lastError_ = QString::fromUtf8(msg::FileError)
-                             .replace(QStringLiteral("%s"), QStringLiteral(" - ") + opened.message);
+                             .replace(QStringLiteral("%s"), QStringLiteral(" - ") + reason);
             emit OnError(kContentError, lastError_);
             return false;
         }

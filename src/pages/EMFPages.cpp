@@ -95,6 +95,23 @@ void TEMFPages::PaintPage(int index, Canvas& canvas, int offsetX, int offsetY) {
     }
 }
 
+void TEMFPages::DrawVersionNotice(Canvas& canvas) {
+    const TRptDesigner* page = maker_.MakerPage();
+    if (!page || page->FileVersion() <= page->Version()) {
+        return;
+    }
+    const RptFont saved = canvas.Font().Value();
+    RptFont notice = RptFont::PageFont();
+    notice.face = QStringLiteral("MS Sans Serif");
+    notice.SetSize(9);
+    notice.color = clRed;
+    notice.SetStyle(fsUnderline, true);
+    canvas.Font().Assign(notice);
+    canvas.TextOut(RoundToInt(ScaleX() + 1), RoundToInt(ScaleY() + 1),
+                   QString::fromUtf8(msg::NewerVersionNotice));
+    canvas.Font().Assign(saved);
+}
+
 void TEMFPages::RenderPage(int index, bool force) {
     TEMFPage* target = Items(index);
     if (!target || (target->rendered_ && !force)) {
@@ -104,19 +121,7 @@ void TEMFPages::RenderPage(int index, bool force) {
     target->metafile_ = std::make_unique<MetafilePage>(QSize(target->width_, target->height_));
     Canvas& canvas = target->metafile_->Begin();
     PaintPage(index, canvas, 0, 0);
-    const TRptDesigner* page = maker_.MakerPage();
-    if (page && page->FileVersion() > page->Version()) {
-        const RptFont saved = canvas.Font().Value();
-        RptFont notice = RptFont::PageFont();
-        notice.face = QStringLiteral("MS Sans Serif");
-        notice.SetSize(9);
-        notice.color = clRed;
-        notice.SetStyle(fsUnderline, true);
-        canvas.Font().Assign(notice);
-        canvas.TextOut(RoundToInt(ScaleX() + 1), RoundToInt(ScaleY() + 1),
-                       QString::fromUtf8(msg::NewerVersionNotice));
-        canvas.Font().Assign(saved);
-    }
+    DrawVersionNotice(canvas);
     target->metafile_->End();
     target->rendered_ = true;
 }

@@ -54,6 +54,9 @@ public:
     // Records page i on first need (or again when forced); a design newer than this program
     // gets a notice in its top left corner.
     void RenderPage(int index, bool force = false);
+    // The notice a page of a design newer than this program shows in its top left corner
+    // (nothing for a design of this version or older).
+    void DrawVersionNotice(Canvas& canvas);
     // Draws page i straight onto a canvas (a printer's, say), placed at the offsets.
     void PaintPage(int index, Canvas& canvas, int offsetX, int offsetY);
     // Draws page i's recording scaled into a rectangle, rendering it first when needed.

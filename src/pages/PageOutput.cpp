@@ -4,6 +4,8 @@
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/StagedFiles.h"
+#include "common/Units.h"
+#include "pages/PageFiles.h"
 #include "pages/PageRanges.h"
 
 #include <QFileInfo>
@@ -56,15 +58,26 @@ void PaintAt(const SetPage& page, QPainter& painter, int dpi) {
     }
     const DeviceResolution resolution({page.maker}, dpi, dpi);
     page.maker->Pages().PaintPage(page.index, canvas, 0, 0);
+    // A rendered page is the page as it is shown, notice included.
+    page.maker->Pages().DrawVersionNotice(canvas);
 }
 
-QString NumberedName(const QString& fileName, int number, int count) {
-    if (count == 1) {
-        return fileName;
+// Puts the staged pages in place and removes the pages of an earlier rendering to the same name
+// that they do not replace.
+QStringList CommitPages(StagedFiles& output, const QString& fileName, int count) {
+    QStringList written = output.Commit();
+    RemoveEarlierPages(fileName, count);
+    return written;
+}
+
+// Refuses, before anything is written, a page larger than a PDF page can be.
+void CheckPdfSizes(const QList<SetPage>& pages) {
+    for (const SetPage& page : pages) {
+        const QSizeF mm = PaperMillimetres(page);
+        if (mm.width() > kMaxPdfSideMillimetres || mm.height() > kMaxPdfSideMillimetres) {
+            throw Error(PdfPageTooLarge(mm));
+        }
     }
-    const QFileInfo info(fileName);
-    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
-    return QStringLiteral("%1-%2.%3").arg(base).arg(number).arg(info.suffix());
 }
 
 // Tells the progress; true when it asks to stop.
@@ -110,17 +123,7 @@ QList<SetPage> PagesOf(TRptEMFMakers& makers, const QString& ranges) {
             }
         }
     }
-    // A range of the command line must be plain: page numbers from 1, ranges forwards.
-    const PageRanges picked = [&ranges] {
-        try {
-            return PageRanges::Parse(ranges);
-        } catch (const ConvertError&) {
-            throw Error(QString::fromUtf8(msg::BadPageRange).arg(ranges));
-        }
-    }();
-    if (!picked.Plain()) {
-        throw Error(QString::fromUtf8(msg::BadPageRange).arg(ranges));
-    }
+    const PageRanges picked = PageRanges::ParsePlain(ranges);
     QList<SetPage> chosen;
     for (const int number : picked.Numbers(static_cast<int>(all.size()))) {
         chosen.append(all[number - 1]);
@@ -133,6 +136,7 @@ void RenderToPdf(const QList<SetPage>& pages, const QString& fileName, int dpi,
     if (pages.isEmpty()) {
         return;
     }
+    CheckPdfSizes(pages);
     StagedFiles output;
     {
         QPdfWriter writer(output.Stage(fileName));
@@ -179,14 +183,16 @@ QStringList RenderToPng(const QList<SetPage>& pages, const QString& fileName, in
             PaintAt(pages[i], painter, dpi);
         }
         const QString name = NumberedName(fileName, i + 1, static_cast<int>(pages.size()));
+        image.setText(QStringLiteral("Software"), QString::fromUtf8(kPageFileMark));
         if (!image.save(output.Stage(name), "PNG")) {
             throw Error(QString::fromUtf8(msg::CannotWrite).arg(name));
         }
+        output.Written(name);
         if (Stopped(progress, i + 1, pages.size())) {
             throw Cancelled();
         }
     }
-    return output.Commit();
+    return CommitPages(output, fileName, static_cast<int>(pages.size()));
 }
 
 QStringList RenderToSvg(const QList<SetPage>& pages, const QString& fileName,
@@ -204,6 +210,7 @@ QStringList RenderToSvg(const QList<SetPage>& pages, const QString& fileName,
         svg.setViewBox(QRect(QPoint(0, 0), size));
         // The generator writes the title as it stands: its markup characters are escaped here.
         svg.setTitle(maker.Caption().toHtmlEscaped());
+        svg.setDescription(QString::fromUtf8(kPageFileMark));
         QPainter painter;
         if (!painter.begin(&svg)) {
             throw Error(QString::fromUtf8(msg::CannotWrite).arg(name));
@@ -211,11 +218,12 @@ QStringList RenderToSvg(const QList<SetPage>& pages, const QString& fileName,
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         PaintAt(pages[i], painter, dpi);
         painter.end();
+        output.Written(name);
         if (Stopped(progress, i + 1, pages.size())) {
             throw Cancelled();
         }
     }
-    return output.Commit();
+    return CommitPages(output, fileName, static_cast<int>(pages.size()));
 }
 
 } // namespace vevezo

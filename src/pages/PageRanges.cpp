@@ -4,6 +4,8 @@
 #include "common/Messages.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace vevezo {
 
@@ -59,13 +61,47 @@ PageRanges PageRanges::Parse(const QString& text) {
             inRange = true;
         }
     }
+    ranges.Merge();
     return ranges;
 }
 
+PageRanges PageRanges::ParsePlain(const QString& text) {
+    const auto bad = [&text] { return Error(QString::fromUtf8(msg::BadPageRange).arg(text)); };
+    try {
+        PageRanges ranges = Parse(text);
+        if (!ranges.Plain()) {
+            throw bad();
+        }
+        return ranges;
+    } catch (const ConvertError&) {
+        throw bad();
+    }
+}
+
+void PageRanges::Merge() {
+    std::sort(ranges_.begin(), ranges_.end());
+    std::vector<std::pair<qint64, qint64>> merged;
+    for (const auto& range : ranges_) {
+        // Ranges that touch join too: the numbers are whole.
+        if (!merged.empty() && (merged.back().second == std::numeric_limits<qint64>::max() ||
+                                range.first <= merged.back().second + 1)) {
+            merged.back().second = std::max(merged.back().second, range.second);
+        } else {
+            merged.push_back(range);
+        }
+    }
+    ranges_ = std::move(merged);
+}
+
 bool PageRanges::Contains(qint64 number) const {
-    return all_ || std::any_of(ranges_.begin(), ranges_.end(), [number](const auto& range) {
-               return range.first <= number && number <= range.second;
-           });
+    if (all_) {
+        return true;
+    }
+    // The first range that starts after the number; the one before it is the only candidate.
+    const auto after = std::upper_bound(
+        ranges_.begin(), ranges_.end(), number,
+        [](qint64 n, const std::pair<qint64, qint64>& range) { return n < range.first; });
+    return after != ranges_.begin() && number <= std::prev(after)->second;
 }
 
 std::vector<int> PageRanges::Numbers(int last) const {

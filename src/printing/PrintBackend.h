@@ -60,7 +60,8 @@ public:
     virtual PrinterIdentity Names() = 0;
     // The current printer's settings block; none when the printer cannot be opened.
     virtual std::optional<DeviceMode> ReadDeviceMode() = 0;
-    // Hands a settings block to the current printer; false when it does not take it.
+    // Hands a settings block to the current printer; false when it does not take it. Paper no
+    // document of the printer can hold (a PDF page beyond its size limit) throws Error.
     virtual bool WriteDeviceMode(const DeviceMode& mode) = 0;
     // Dots per inch; empty when the printer does not tell.
     virtual QSize Resolution() = 0;

@@ -73,7 +73,7 @@ TRptPrintForm::TRptPrintForm(TPrinterSettings& settings, QWidget* parent)
 
     auto* copies = new QGroupBox(Text(msg::CopiesGroup), this);
     auto* copiesForm = new QFormLayout(copies);
-    copies_->setRange(1, 1000);
+    copies_->setRange(1, kMaxCopies);
     copiesForm->addRow(Text(msg::CopiesLabel), copies_);
     copiesForm->addRow(collate_);
 
@@ -197,18 +197,18 @@ PrintOptions TRptPrintForm::Options() const {
     return options;
 }
 
-int TRptPrintForm::Print() {
+qint64 TRptPrintForm::Print() {
     if (!makers_) {
         return 0;
     }
     const PrintOptions options = Options();
     std::unique_ptr<TPrintProcessForm> progress;
-    if (makers_->TotalPages() * options.copies > kQuietJob && !options.currentOnly) {
+    if (qint64(makers_->TotalPages()) * options.copies > kQuietJob && !options.currentOnly) {
         progress = std::make_unique<TPrintProcessForm>(this);
         progress->show();
         emit ProgressShown(progress.get());
     }
-    return RunPrintJob(*makers_, settings_, options, [&progress](int done, int total) {
+    return RunPrintJob(*makers_, settings_, options, [&progress](qint64 done, qint64 total) {
         if (!progress) {
             return true;
         }

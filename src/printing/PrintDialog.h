@@ -45,7 +45,7 @@ public:
     PrintOptions Options() const;
     // Runs the print job with them, showing its progress in a window that can cancel it when it
     // sends more than 16 pages. Answers the pages or sheets sent; throws as the job does.
-    int Print();
+    qint64 Print();
 
     QComboBox* Printers() const { return printers_; }
     QLabel* Status() const { return status_; }

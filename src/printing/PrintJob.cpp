@@ -35,10 +35,10 @@ public:
     PrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
              const PrintProgress& progress)
         : makers_(makers), settings_(settings), printer_(settings.Backend()), options_(options),
-          progress_(progress), copies_(std::max(options.copies, 1)) {}
+          progress_(progress), copies_(options.copies) {}
 
     // Answers the pages or sheets drawn.
-    int Run();
+    qint64 Run();
 
 private:
     // Whether page i (from 0) of a report is in the range.
@@ -59,13 +59,13 @@ private:
     void DrawPage(TRptEMFMaker& maker, int index);
     void DrawSheet(const TMergePage& sheet);
     // Counts units done and asks whether to go on; a cancel throws the document away.
-    void Done(int units);
+    void Done(qint64 units);
 
     // A report's first page ends the document open and starts one on the report's paper.
     void BeginReport(TRptEMFMaker& maker);
     // Puts a sheet's paper on the printer and opens the document when none is; false, counting
     // the units it would have taken, for a sheet without a page in the range.
-    bool BeginSheet(const TMergePage& sheet, int units);
+    bool BeginSheet(const TMergePage& sheet, qint64 units);
 
     void Collated();
     void Uncollated();
@@ -80,9 +80,9 @@ private:
     int copies_;
     PageRanges ranges_;
     QString title_;
-    int total_ = 0;
-    int done_ = 0;
-    int drawn_ = 0;
+    qint64 total_ = 0;
+    qint64 done_ = 0;
+    qint64 drawn_ = 0;
     bool open_ = false;
     bool pageStarted_ = false;
     QHash<QPair<int, int>, SheetPaperSize> papers_;
@@ -177,7 +177,7 @@ void PrintJob::DrawSheet(const TMergePage& sheet) {
     sheet.DrawOnDevice(canvas, [this](const SheetEntry& entry) { return SlotSelected(entry); });
 }
 
-void PrintJob::Done(int units) {
+void PrintJob::Done(qint64 units) {
     done_ += units;
     if (progress_ && !progress_(done_, total_)) {
         throw Cancelled();
@@ -190,7 +190,7 @@ void PrintJob::BeginReport(TRptEMFMaker& maker) {
     StartDoc(maker.Caption());
 }
 
-bool PrintJob::BeginSheet(const TMergePage& sheet, int units) {
+bool PrintJob::BeginSheet(const TMergePage& sheet, qint64 units) {
     if (!AnySelected(sheet)) {
         Done(units);
         return false;
@@ -272,7 +272,10 @@ void PrintJob::TiledUncollated(const TMergePages& sheets) {
     }
 }
 
-int PrintJob::Run() {
+qint64 PrintJob::Run() {
+    if (copies_ < 1 || copies_ > kMaxCopies) {
+        throw Error(QString::fromUtf8(msg::CopiesOutOfRange).arg(copies_).arg(kMaxCopies));
+    }
     if (makers_.Count() == 0) {
         return 0;
     }
@@ -289,7 +292,7 @@ int PrintJob::Run() {
     for (int m = 0; m < makers_.Count(); ++m) {
         TRptEMFMaker& maker = *makers_.Items(m);
         all << &maker;
-        total_ += maker.Pages().Count() * copies_;
+        total_ += qint64(maker.Pages().Count()) * copies_;
         if (!maker.Caption().isEmpty()) {
             titles << maker.Caption();
         }
@@ -314,7 +317,7 @@ int PrintJob::Run() {
     if (makers_.AnyTiled()) {
         TMergePages sheets;
         sheets.Build(makers_);
-        total_ = sheets.Count() * copies_;
+        total_ = qint64(sheets.Count()) * copies_;
         if (options_.collate) {
             TiledCollated(sheets);
         } else {
@@ -333,8 +336,8 @@ int PrintJob::Run() {
 
 } // namespace
 
-int RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
-                const PrintProgress& progress) {
+qint64 RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
+                   const PrintProgress& progress) {
     return PrintJob(makers, settings, options, progress).Run();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 namespace vevezo {
 
 class TPrinterSettings;
 class TRptEMFMakers;
+
+// The most copies a job prints of its pages (what the print dialog offers).
+inline constexpr int kMaxCopies = 1000;
 
 // What a print job prints and how often.
 struct PrintOptions {
@@ -15,6 +19,7 @@ struct PrintOptions {
     // Only the current page of a single report.
     bool currentOnly = false;
     int currentPage = 1;
+    // 1 to kMaxCopies.
     int copies = 1;
     // Each copy whole before the next (else each page as often as there are copies).
     bool collate = false;
@@ -23,14 +28,16 @@ struct PrintOptions {
 };
 
 // Told after each page or sheet sent, with those done and all; answering false cancels.
-using PrintProgress = std::function<bool(int done, int total)>;
+// Pages times copies can pass the range of int, so counts are 64-bit.
+using PrintProgress = std::function<bool(qint64 done, qint64 total)>;
 
 // Sends the pages of the makers to the settings' current printer: one document a report (a
 // sheet list as one document when a report tiles its pages), each report's paper put on the
-// printer first. Throws Error when there is no printer, ConvertError for a page range with a
+// printer first. Throws Error when there is no printer or the copies are not 1 to kMaxCopies
+// (before anything is sent), ConvertError for a page range with a
 // part that is no number (before anything is sent), Cancelled when the progress cancels (the
 // open document is thrown away). Answers the pages or sheets sent.
-int RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
-                const PrintProgress& progress = {});
+qint64 RunPrintJob(TRptEMFMakers& makers, TPrinterSettings& settings, const PrintOptions& options,
+                   const PrintProgress& progress = {});
 
 } // namespace vevezo

@@ -49,8 +49,8 @@ private:
 
 } // namespace
 
-int PrintReports(const SentReports& reports, const PrintReportsOptions& options,
-                 TPrinterSettings& settings, QWidget* owner, TRptPrintForm* form) {
+qint64 PrintReports(const SentReports& reports, const PrintReportsOptions& options,
+                    TPrinterSettings& settings, QWidget* owner, TRptPrintForm* form) {
     if (!settings.CheckDeviceMode(true)) {
         Tell(owner, QString::fromUtf8(msg::NoPrinterFound));
         return 0;

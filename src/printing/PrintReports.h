@@ -18,7 +18,7 @@ struct PrintReportsOptions {
 // print and runs the job when it is accepted. With the PDF-file printer and no file chosen yet
 // it asks for the file. No printer, a bad page range and a printer that takes no document are
 // told in message boxes. Answers the pages or sheets sent.
-int PrintReports(const SentReports& reports, const PrintReportsOptions& options,
-                 TPrinterSettings& settings, QWidget* owner, TRptPrintForm* form = nullptr);
+qint64 PrintReports(const SentReports& reports, const PrintReportsOptions& options,
+                    TPrinterSettings& settings, QWidget* owner, TRptPrintForm* form = nullptr);
 
 } // namespace vevezo

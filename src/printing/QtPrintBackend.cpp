@@ -1,6 +1,8 @@
 #include "printing/QtPrintBackend.h"
 
+#include "common/Error.h"
 #include "common/Numbers.h"
+#include "common/Units.h"
 #include "printing/PaperCodes.h"
 
 #include <QFileInfo>
@@ -116,6 +118,11 @@ bool QtPrintBackend::WriteDeviceMode(const DeviceMode& mode) {
                                           QPageSize::Millimeter);
     if (!size.isValid()) {
         return false;
+    }
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    if (IsPdfPrinter() &&
+        (mm.width() > kMaxPdfSideMillimetres || mm.height() > kMaxPdfSideMillimetres)) {
+        throw Error(PdfPageTooLarge(mm));
     }
     // A page that is being drawn keeps its paper: the next one takes this.
     return printer->setPageSize(size) &&

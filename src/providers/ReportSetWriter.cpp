@@ -1,3 +1,5 @@
+#include "common/Error.h"
+#include "common/Messages.h"
 #include "providers/ReportSetFiles.h"
 #include "xml/ReportSetConstants.h"
 
@@ -7,6 +9,21 @@ namespace {
 
 QString DesignOf(const QList<TRptDoc*>& providers, int index, const QString& frameSource) {
     return index == 0 && !frameSource.isEmpty() ? frameSource : providers[index]->XML();
+}
+
+// Puts a report's design into its item. A design that is no XML cannot go into the set: written
+// without it, the set would lose the report's layout, so it is refused with the reason.
+void AppendDesign(xml::Node item, const TRptDoc& provider, const QString& design) {
+    if (design.trimmed().isEmpty()) {
+        return;
+    }
+    xml::Document parsed;
+    if (!parsed.LoadXML(design) || !parsed.Root()) {
+        throw Error(QString::fromUtf8(msg::DesignNotRead)
+                        .arg(provider.Name(),
+                             QString::fromUtf8(msg::NotWellFormedXml).arg(parsed.FaultLine())));
+    }
+    xml::AppendCopy(item, parsed.Root());
 }
 
 } // namespace
@@ -38,7 +55,7 @@ QString WriteReportSet(const QList<TRptDoc*>& providers, TRptDSOs* shared, bool 
         xml::SetBoolAttr(item, "Default", provider.Default() != 0);
         xml::SetAttr(item, "Tag", provider.Tag());
         const QString design = DesignOf(providers, i, frameSource);
-        xml::AppendParsedText(item, design);
+        AppendDesign(item, provider, design);
         if (!shared) {
             if (TRptDSOs* sources = provider.DataSources()) {
                 WriteDataSources(item, *sources, UsedSources({design}, *sources));

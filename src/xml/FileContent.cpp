@@ -45,24 +45,41 @@ void WriteAll(QFile& file, const QByteArray& bytes) {
 QByteArray ReadFileContent(const QString& fileName, qsizetype limit) {
     QFile file;
     try {
-        Open(file, fileName, O_RDONLY, QIODevice::ReadOnly);
+        // A pipe opened for reading waits for a writer; opened without waiting, one that has
+        // none reads as empty. Reads wait as usual afterwards.
+        Open(file, fileName, O_RDONLY | O_NONBLOCK, QIODevice::ReadOnly);
+        const int descriptor = file.handle();
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     } catch (const Error& error) {
         throw Error(QString::fromUtf8(msg::CannotReadFile).arg(fileName, error.text()));
     }
-    // Read in pieces up to the limit: devices and pipes tell no size and may never end.
-    QByteArray bytes;
-    if (file.size() > 0) {
-        bytes.reserve(static_cast<qsizetype>(qMin<qint64>(file.size(), limit + 1)));
+    const auto tooLarge = [&] {
+        return Error(QString::fromUtf8(msg::FileTooLarge).arg(fileName).arg(limit));
+    };
+    // A file too large is refused by its size, unread.
+    if (!file.isSequential() && file.size() > limit) {
+        throw Error(
+            QString::fromUtf8(msg::FileSizeTooLarge).arg(fileName).arg(file.size()).arg(limit));
     }
-    constexpr qint64 kPiece = 1 << 20;
+    // Read in pieces up to the limit: devices and pipes tell no size and may never end. The
+    // buffer grows by doubling, but never past the limit and one piece.
+    constexpr qsizetype kPiece = 1 << 20;
+    QByteArray bytes;
+    bytes.reserve(file.isSequential() ? kPiece : qMax<qsizetype>(file.size(), 1));
     while (true) {
-        const QByteArray piece = file.read(qMin<qint64>(kPiece, limit + 1 - bytes.size()));
-        if (piece.isEmpty()) {
+        const qsizetype want = qMin(kPiece, limit + 1 - bytes.size());
+        const qsizetype used = bytes.size();
+        if (used + want > bytes.capacity()) {
+            bytes.reserve(qMin(qMax(bytes.capacity() * 2, used + want), limit + 1));
+        }
+        bytes.resize(used + want);
+        const qint64 got = file.read(bytes.data() + used, want);
+        bytes.resize(used + qMax<qint64>(got, 0));
+        if (got <= 0) {
             break;
         }
-        bytes += piece;
         if (bytes.size() > limit) {
-            throw Error(QString::fromUtf8(msg::FileTooLarge).arg(fileName).arg(limit));
+            throw tooLarge();
         }
     }
     if (file.error() != QFileDevice::NoError) {

@@ -19,18 +19,27 @@ bool LooksLikeZlib(const QByteArray& bytes) {
     return (first & 0x0F) == 8 && (first * 256 + second) % 31 == 0;
 }
 
-// Whether bytes can be content text: nothing but ASCII letters, digits, "+", "=", "}" and
-// blanks (the 6-bit code and hexadecimal use no other character).
+// Whether bytes can be content text: they begin, blanks aside, with characters of the code (ASCII
+// letters, digits, "+", "=" and "}"). What follows may hold anything: the 6-bit code skips
+// characters outside its alphabet and hexadecimal decoding stops at the first one, so content
+// texts that were edited by hand or passed through mail still open.
 bool LooksLikeContentText(const QByteArray& bytes) {
+    constexpr int kCodeStart = 16;
+    int seen = 0;
     for (const char c : bytes) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                             (c >= '0' && c <= '9') || c == '+' || c == '=' || c == '}' ||
-                             (c >= 0 && c <= ' ');
-        if (!allowed) {
+        if (c >= 0 && c <= ' ') {
+            continue;
+        }
+        const bool code = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          (c >= '0' && c <= '9') || c == '+' || c == '=' || c == '}';
+        if (!code) {
             return false;
         }
+        if (++seen == kCodeStart) {
+            return true;
+        }
     }
-    return !bytes.isEmpty();
+    return seen > 0;
 }
 
 // The 8-bit XML bytes a form carries; nothing, with the reason, when the form does not hold.

@@ -1,7 +1,10 @@
 #include "xml/XmlDocument.h"
 
+#include "common/Error.h"
+#include "common/Messages.h"
 #include "xml/TextCodec.h"
 #include "xml/WellFormed.h"
+#include "xml/XmlNames.h"
 
 #include <QStringEncoder>
 #include <algorithm>
@@ -207,7 +210,49 @@ Node Document::CreateElement(const QString& name) {
     return doc_.append_child(name.toUtf8().constData());
 }
 
+qsizetype CharacterNotInXml(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        if (control || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+// Refuses a value XML cannot hold; `where` names its place for the message.
+void CheckXmlText(QStringView value, const QString& where) {
+    const qsizetype bad = CharacterNotInXml(value);
+    if (bad >= 0) {
+        const QString code =
+            QStringLiteral("%1").arg(value[bad].unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        throw Error(QString::fromUtf8(msg::CharacterNotInXml).arg(where, code));
+    }
+}
+
+QString ElementShown(Node node) {
+    return DecodeName(QString::fromUtf8(node.name()));
+}
+
+} // namespace
+
+void CheckAttrValue(Node node, const char* name, QStringView value) {
+    if (CharacterNotInXml(value) >= 0) {
+        CheckXmlText(value, QString::fromUtf8(msg::AttributeOfElement)
+                                .arg(ElementShown(node), DecodeName(QString::fromUtf8(name))));
+    }
+}
+
 void SetAttr(Node node, const char* name, const QString& value) {
+    CheckAttrValue(node, name, value);
     SetAttr(node, name, value.toUtf8().constData());
 }
 
@@ -302,6 +347,7 @@ QString Text(Node node) {
 }
 
 void SetText(Node node, const QString& text) {
+    CheckXmlText(text, ElementShown(node));
     while (node.first_child()) {
         node.remove_child(node.first_child());
     }

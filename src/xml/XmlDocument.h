@@ -42,7 +42,11 @@ private:
 
 // --- attributes ------------------------------------------------------------------------------
 // Setting keeps the order in which attributes were first set; setting again replaces the value.
+// A text value XML cannot hold (see CharacterNotInXml) throws Error naming the element and the
+// attribute, so that nothing is written that would not read back.
 void SetAttr(Node node, const char* name, const QString& value);
+// The check SetAttr makes, for writers that fill attributes themselves.
+void CheckAttrValue(Node node, const char* name, QStringView value);
 void SetAttr(Node node, const char* name, const char* value);
 void SetAttr(Node node, const char* name, int value);
 void SetAttr(Node node, const char* name, qint64 value);
@@ -74,8 +78,13 @@ Node AppendCopy(Node parent, Node source);
 QString NodeName(Node node);
 // The text of all descendant text and CDATA nodes, concatenated in document order.
 QString Text(Node node);
-// Replaces the node's content by one text node.
+// Replaces the node's content by one text node; a text XML cannot hold throws Error naming the
+// element.
 void SetText(Node node, const QString& text);
+// Where the first character XML 1.0 cannot hold stands in the text (a control character other
+// than tab, line feed and carriage return, NUL among them; U+FFFE, U+FFFF; a lone surrogate);
+// -1 when there is none.
+qsizetype CharacterNotInXml(QStringView text);
 // The markup of the node and its subtree: no declaration, no indentation. A carriage return in
 // text is written as a character reference, so that the markup reads back the same.
 QString Serialize(Node node);

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +60,9 @@ struct Cli : ::testing::Test {
             // Shared sources and no report.
             {"noreports.rpp", Gb("<BVReports url=\"http://www.vevezo.org/\"><DataSources>"
                                  "<Item DataType=\"1\"><A/></Item></DataSources></BVReports>")},
+            // Designs that are not XML, and that do not load.
+            {"broken.xml", Gb("<BVReport PaperWidth=\"1000\">\n<div ID=\"a\">x</BVReport>")},
+            {"badvalue.xml", Gb("<BVReport PaperWidth=\"99999999999\" PaperHeight=\"500\"/>")},
             // A design whose paper width does not fit any integer field.
             {"wide.rpp", SetOf("<BVReport PaperWidth=\"99999999999\" PaperHeight=\"500\">"
                                "<div ID=\"a\">x</div></BVReport>")},
@@ -131,7 +136,12 @@ TEST_F(Cli, EveryCommandRefusesAMissingFile) {
 }
 
 TEST_F(Cli, EveryCommandRefusesAFileOfTheWrongKind) {
+    // A pipe nobody writes to reads as empty instead of waiting for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.zrp")).constData(), 0600), 0);
     const Refusal cases[] = {
+        {"info of a pipe", "info|pipe.zrp", kFailed, "pipe.zrp", nullptr},
+        {"pack of a pipe", "pack|-o|out.rpp|pipe.zrp", kFailed, "pipe.zrp", "out.rpp"},
+        {"render of a pipe", "render|pipe.zrp|-o|out.pdf", kFailed, "pipe.zrp", "out.pdf"},
         {"info of XML", "info|junk.xml", kFailed, "内容不是报表集", nullptr},
         {"info of a picture", "info|picture.png", kFailed, "picture.png", nullptr},
         {"convert", "convert|junk.xml|out.rpp", kFailed, "内容不是报表集", "out.rpp"},
@@ -180,6 +190,8 @@ TEST_F(Cli, EveryCommandRefusesASourceThatDoesNotOpen) {
          "render|design.xml|-o|out.pdf|--db|orders.db|--source|"
          "Orders=select * from nosuch",
          kFailed, "no such table", "out.pdf"},
+        {"an empty command", "render|design.xml|-o|out.pdf|--db|orders.db|--source|Orders= ",
+         kFailed, "数据源 Orders 未能打开：没有给出命令。", "out.pdf"},
         {"a source without its name", "render|design.xml|-o|out.pdf|--db|orders.db|--source|=x",
          kUsage, "--source wants NAME=COMMAND", "out.pdf"},
         {"a connection without sources", "render|set.rpp|-o|out.pdf|--db|orders.db", kUsage,
@@ -210,6 +222,10 @@ TEST_F(Cli, SetsThatWouldGiveNothingOrLoseDataAreRefused) {
         {"no command", "", kUsage, "usage: vevezo <command>", nullptr},
         {"an unknown command", "shred|set.rpp", kUsage, "unknown command 'shred'", nullptr},
         {"render without output", "render|set.rpp", kUsage, "usage: vevezo render", nullptr},
+        {"pack of a design that is no XML", "pack|-o|out.rpp|broken.xml", kFailed,
+         "报表 broken 的设计未能完整读入：内容不是格式正确的 XML（第 2 行）。", "out.rpp"},
+        {"pack of a design that does not load", "pack|-o|out.rpp|design.xml|badvalue.xml", kFailed,
+         "报表 badvalue 的设计未能完整读入：\"99999999999\"", "out.rpp"},
     };
     for (const Refusal& c : cases) {
         ExpectRefused(*this, c);
@@ -251,6 +267,99 @@ TEST_F(Cli, EveryCommandDoesItsWorkAndSaysWhatItWrote) {
     EXPECT_TRUE(info.out.contains("2 records")) << info.out.toStdString();
 }
 
+TEST_F(Cli, WhatPackWritesAlwaysReadsBack) {
+    // Commands hold "|": the words are given one by one.
+    const auto pack = [](const char* command) {
+        return QStringList{QStringLiteral("pack"),
+                           QStringLiteral("-o"),
+                           QStringLiteral("out.rpp"),
+                           QStringLiteral("--db"),
+                           QStringLiteral("orders.db"),
+                           QStringLiteral("--source"),
+                           QStringLiteral("Orders=") + QString::fromUtf8(command),
+                           QStringLiteral("design.xml")};
+    };
+    const struct {
+        const char* command;
+        const char* message; // nullptr: packed, and it reads back
+    } cases[] = {
+        {"select 'a'||char(1)||'b' as customer", "中含有 XML 不能保存的字符 U+0001。"},
+        {"select 'a'||char(0)||'b' as customer", "中含有 XML 不能保存的字符 U+0000。"},
+        {"select 'a'||char(11) as customer", "中含有 XML 不能保存的字符 U+000B。"},
+        {"select 1 as \"c\x1f\"", "中含有 XML 不能保存的字符 U+001F。"},
+        {"select 'a'||char(9)||char(10)||char(13)||'b' as customer", nullptr},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(Path("out.rpp"));
+        const CliResult run = Run(pack(c.command));
+        const QString err = QString::fromUtf8(run.err);
+        if (c.message) {
+            EXPECT_EQ(run.exit, kFailed) << c.command;
+            EXPECT_TRUE(err.contains(QString::fromUtf8(c.message)))
+                << c.command << ": " << err.toStdString();
+            EXPECT_FALSE(Exists("out.rpp")) << c.command;
+            continue;
+        }
+        ASSERT_EQ(run.exit, kDone) << c.command << ": " << err.toStdString();
+        const CliResult info = Run(Words("info|out.rpp"));
+        EXPECT_EQ(info.exit, kDone) << c.command << ": " << info.err.toStdString();
+        EXPECT_TRUE(info.out.contains("1 records")) << info.out.toStdString();
+    }
+}
+
+TEST_F(Cli, PrintingAndRenderingToALinkReplaceTheLinkNotTheFileBehindIt) {
+    const struct {
+        const char* args;
+        const char* link;
+    } cases[] = {
+        {"print|set.rpp|--printer|PDF 文件|--pdf|printed.pdf", "printed.pdf"},
+        {"render|set.rpp|-o|rendered.pdf", "rendered.pdf"},
+    };
+    for (const auto& c : cases) {
+        QFile target(Path("target.pdf"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("old");
+        target.close();
+        ASSERT_TRUE(QFile::link(Path("target.pdf"), Path(c.link)));
+        const CliResult run = Run(Words(c.args));
+        ASSERT_EQ(run.exit, kDone) << c.args << ": " << run.err.toStdString();
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), QByteArray("old")) << c.args;
+        target.close();
+        EXPECT_FALSE(QFileInfo(Path(c.link)).isSymLink()) << c.args;
+        QFile written(Path(c.link));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.read(5).startsWith("%PDF-")) << c.args;
+    }
+}
+
+TEST_F(Cli, SourcesOnlyReadTheirDatabase) {
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"render|design.xml|-o|out.pdf|--db|orders.db|--source|Orders=delete from orders",
+         "readonly"},
+        {"print|design.xml|--printer|PDF 文件|--pdf|q.pdf|--db|orders.db|--source|"
+         "Orders=drop table orders",
+         "readonly"},
+        {"pack|-o|out.rpp|--db|orders.db|--source|Orders=attach 'new.db' as n|design.xml",
+         "unable to open"},
+    };
+    for (const auto& c : cases) {
+        const CliResult run = Run(Words(c.args));
+        EXPECT_EQ(run.exit, kFailed) << c.args;
+        EXPECT_TRUE(run.err.contains(c.message)) << c.args << ": " << run.err.toStdString();
+    }
+    EXPECT_FALSE(Exists("new.db"));
+    EXPECT_FALSE(Exists("out.pdf"));
+    // The orders are all there.
+    const CliResult packed = Run(
+        Words("pack|-o|out.rpp|--db|orders.db|--source|Orders=select * from orders|design.xml"));
+    ASSERT_EQ(packed.exit, kDone) << packed.err.toStdString();
+    EXPECT_TRUE(Run(Words("info|out.rpp")).out.contains("2 records"));
+}
+
 TEST_F(Cli, AReportWithoutSourcesShowsTheSystemSource) {
     ASSERT_TRUE(WriteBytes(QFile::encodeName(Path("pages.xml")),
                            Gb("<BVReport PaperWidth=\"1000\" PaperHeight=\"500\"><div ID=\"P\" "
@@ -271,7 +380,30 @@ TEST_F(Cli, AReportWithoutSourcesShowsTheSystemSource) {
     }
 }
 
-TEST_F(Cli, ExtremeGeometryRendersWithinBoundsAndHugePagesOnlyAsVectors) {
+TEST_F(Cli, ARenderedPageOfANewerDesignShowsTheNotice) {
+    const struct {
+        const char* version;
+        bool notice;
+    } cases[] = {{"9.5", true}, {"2.2", false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteBytes(
+            QFile::encodeName(Path("newer.xml")),
+            Gb("<BVReport version=\"") + c.version +
+                Gb("\" PaperWidth=\"1000\" PaperHeight=\"500\"><div ID=\"a\" Left=\"10\" "
+                   "Top=\"60\" Width=\"300\" Height=\"30\">正文</div></BVReport>")));
+        const CliResult run = Run(Words("render|newer.xml|-o|newer.pdf"));
+        ASSERT_EQ(run.exit, kDone) << run.err.toStdString();
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"), {Path("newer.pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(extract.waitForFinished(20000));
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("正文"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("提示：此报表需要更高版本的报表浏览器！")), c.notice)
+            << c.version << ": " << text.toStdString();
+    }
+}
+
+TEST_F(Cli, ExtremeGeometryRendersWithinBoundsAndEachFormatTakesThePagesItCanHold) {
     const struct {
         const char* name;
         const char* design;
@@ -287,6 +419,11 @@ TEST_F(Cli, ExtremeGeometryRendersWithinBoundsAndHugePagesOnlyAsVectors) {
         {"huge.xml", "<BVReport PaperWidth=\"100000\" PaperHeight=\"100000\"><div ID=\"a\">x</div>"
                      "</BVReport>"},
         {"tall.xml", "<BVReport PaperWidth=\"2100\" PaperHeight=\"2147483647\"/>"},
+        // A paper of the user's size too tall for a PDF page.
+        {"tallpaper.xml", "<BVReport PaperConst=\"256\" PaperWidth=\"2100\" "
+                          "PaperHeight=\"60000\"><div ID=\"a\">x</div></BVReport>"},
+        // Just within what a PDF page may be.
+        {"wide.xml", "<BVReport PaperWidth=\"50800\" PaperHeight=\"2100\"/>"},
     };
     for (const auto& design : designs) {
         ASSERT_TRUE(WriteBytes(QFile::encodeName(Path(design.name)), Gb(design.design)));
@@ -301,7 +438,12 @@ TEST_F(Cli, ExtremeGeometryRendersWithinBoundsAndHugePagesOnlyAsVectors) {
         {"render|huge.xml|-o|out.png", kFailed, "第 1 页在 96 dpi 下有 37795 × 37795 像素，超过了"},
         {"render|huge.xml|-o|out.svg", kDone, ""},
         {"render|tall.xml|-o|out.png", kFailed, "× 377953 像素"},
-        {"render|tall.xml|-o|out.pdf", kDone, ""},
+        {"render|tall.xml|-o|out.pdf", kFailed,
+         "纸张 210 × 100000 毫米超过了 PDF 页面每边 5080 毫米的上限。"},
+        {"render|huge.xml|-o|out.pdf", kFailed, "纸张 10000 × 10000 毫米超过了"},
+        {"print|tallpaper.xml|--printer|PDF 文件|--pdf|out.pdf", kFailed,
+         "纸张 210 × 6000 毫米超过了 PDF 页面每边 5080 毫米的上限。"},
+        {"render|wide.xml|-o|out.pdf", kDone, ""},
     };
     for (const auto& c : cases) {
         const CliResult run = Run(Words(c.args));
@@ -328,11 +470,17 @@ TEST_F(Cli, PrintingGoesToThePdfPrinterAsAsked) {
         {"unknown printer", "print|set.rpp|--printer|nowhere|--pdf|q.pdf", kFailed,
          "没有名为 \"nowhere\" 的打印机", "q.pdf"},
         {"bad range", "print|set.rpp|--printer|PDF 文件|--pdf|q.pdf|--pages|1,,3", kFailed,
-         "''不是有效整数", "q.pdf"},
+         "页码范围 \"1,,3\" 有误。", "q.pdf"},
+        {"range of three parts", "print|set.rpp|--printer|PDF 文件|--pdf|q.pdf|--pages|1-2-3",
+         kFailed, "页码范围 \"1-2-3\" 有误。", "q.pdf"},
+        {"range without end", "print|set.rpp|--printer|PDF 文件|--pdf|q.pdf|--pages|1-", kFailed,
+         "页码范围 \"1-\" 有误。", "q.pdf"},
         {"no file", "print|set.rpp|--printer|PDF 文件", kFailed, "需要给出文件名", nullptr},
         {"no page in range", "print|set.rpp|--printer|PDF 文件|--pdf|q.pdf|--pages|9", kFailed,
          "页码范围 \"9\" 中没有页（共 5 页）", "q.pdf"},
         {"no copies", "print|set.rpp|--copies|0", kUsage, "copies", nullptr},
+        {"too many copies", "print|set.rpp|--printer|PDF 文件|--pdf|q.pdf|--copies|2147483647",
+         kFailed, "份数 2147483647 超出范围：可打印 1 到 1000 份。", "q.pdf"},
     };
     for (const Refusal& c : cases) {
         ExpectRefused(*this, c);

@@ -326,8 +326,10 @@ TEST_F(ExactValues, NamesThatAreNoXmlNamesSurvivePacketsAndLookups) {
     TRptDSO* packed = AddSource("", PacketOf("SELECT \"Line total\" FROM odd", "Sales Packet"),
                                 EnumRptDSType::rptDSxmldb);
     EXPECT_EQ(packed->DataName(), QStringLiteral("Sales Packet"));
+    // A database tells no captions: a column's caption is its name, never its encoded name.
     for (const char* field : {"[Sales Orders].[Line total]", "[Sales Packet].[Line total]"}) {
-        Get(Text(field), 1, "", rdtDataCaption);
+        EXPECT_EQ(ValueText(Get(Text(field), 1, "", rdtDataCaption)), QStringLiteral("Line total"))
+            << field;
         EXPECT_EQ(ValueText(Get(Text(field), 1)), QStringLiteral("7.5")) << field;
     }
     EXPECT_EQ(odd->DataName(), QStringLiteral("Sales Orders"));

@@ -458,6 +458,8 @@ TEST_F(Host, TheViewerControlOpensFilesAndContentAndTellsWhatItCannotOpen) {
     const QString message = errors[0][1].toString();
     EXPECT_TRUE(message.startsWith(QStringLiteral("文件错误 - "))) << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("%s")));
+    EXPECT_TRUE(message.endsWith(QStringLiteral("。"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("。。"))) << message.toStdString();
     EXPECT_EQ(viewer->LastError(), message);
     EXPECT_EQ(whitePixels(), 0);
     // A file that cannot be read fails and keeps what is shown.

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "common/Error.h"
+#include "common/ScopeGuard.h"
 #include "data/sources/RptDSOs.h"
 #include "providers/RptDocs.h"
 
@@ -11,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vevezo;
 
@@ -89,11 +93,11 @@ TEST_F(ThreePages, SvgPagesAndPageRanges) {
     const struct {
         const char* ranges;
         int pages;
-    } cases[] = {{"", 3}, {"1", 1}, {"1-2,3", 3}, {"2-9", 2}, {" 1 , 3 ", 2}};
+    } cases[] = {{"", 3}, {"1", 1}, {"1-2,3", 3}, {"2-9", 2}, {" 1 , 3 ", 2}, {"2,2,2", 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(PagesOf(makers, QString::fromLatin1(c.ranges)).size(), c.pages) << c.ranges;
     }
-    for (const char* bad : {"0", "3-1", "a", "1-2-3", "-2"}) {
+    for (const char* bad : {"0", "3-1", "a", "1-2-3", "-2", "1,,3"}) {
         EXPECT_THROW(PagesOf(makers, QString::fromLatin1(bad)), Error) << bad;
     }
 }
@@ -166,4 +170,108 @@ TEST_F(ThreePages, TiledReportsRenderSheets) {
     const QString text = QString::fromUtf8(extract.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("王五")));
     EXPECT_FALSE(text.contains(QStringLiteral("张三")));
+}
+
+namespace {
+
+using Render = QStringList (*)(const QList<SetPage>&, const QString&);
+
+QStringList Png(const QList<SetPage>& pages, const QString& name) {
+    return RenderToPng(pages, name, 10);
+}
+
+QStringList Svg(const QList<SetPage>& pages, const QString& name) {
+    return RenderToSvg(pages, name);
+}
+
+const struct {
+    const char* suffix;
+    Render render;
+} kPageForms[] = {{"png", Png}, {"svg", Svg}};
+
+QStringList Files(const QTemporaryDir& dir) {
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+TEST_F(ThreePages, ManyPagesAreWrittenWithFewFilesOpen) {
+    // 150 pages under a limit of 64 open files: each staged page is closed once written.
+    QList<SetPage> many;
+    for (int i = 0; i < 50; ++i) {
+        many += PagesOf(makers);
+    }
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit low = before;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const ScopeExit restore([&before] { setrlimit(RLIMIT_NOFILE, &before); });
+    for (const auto& form : kPageForms) {
+        const QString name = dir.filePath(QStringLiteral("many.") + QLatin1String(form.suffix));
+        EXPECT_EQ(form.render(many, name).size(), 150) << form.suffix;
+    }
+}
+
+TEST_F(ThreePages, WhatAnEarlierRenderingLeftIsRemoved) {
+    const QList<SetPage> three = PagesOf(makers);
+    const QList<SetPage> one = PagesOf(makers, QStringLiteral("2"));
+    for (const auto& form : kPageForms) {
+        const QString suffix = QLatin1String(form.suffix);
+        const QString name = dir.filePath(QStringLiteral("p.") + suffix);
+        const auto page = [&](int n) {
+            return dir.filePath(QStringLiteral("p-%1.").arg(n) + suffix);
+        };
+        // A page of the user's own beyond a gap in the numbering.
+        QFile mine(page(9));
+        ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+        mine.close();
+        form.render(three + three, name); // p-1 … p-6
+        EXPECT_EQ(form.render(three, name).size(), 3);
+        EXPECT_TRUE(QFile::exists(page(3))) << form.suffix;
+        for (const int gone : {4, 5, 6}) {
+            EXPECT_FALSE(QFile::exists(page(gone))) << form.suffix << " " << gone;
+        }
+        // One page is the name itself: the numbered pages before it go.
+        EXPECT_EQ(form.render(one, name), QStringList{name});
+        for (const int gone : {1, 2, 3}) {
+            EXPECT_FALSE(QFile::exists(page(gone))) << form.suffix << " " << gone;
+        }
+        // Numbered pages again: the single page goes; what is not ours stays, the user's own
+        // file of the name itself too.
+        form.render(three, name);
+        EXPECT_FALSE(QFile::exists(name)) << form.suffix;
+        EXPECT_TRUE(QFile::exists(page(9))) << form.suffix;
+        QFile own(name);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("mine");
+        own.close();
+        form.render(three, name);
+        EXPECT_TRUE(QFile::exists(name)) << form.suffix;
+    }
+}
+
+TEST_F(ThreePages, StagedFilesThatAKilledRenderingLeftAreRemoved) {
+    // A process that is gone, and this one, which is running.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const QString dead = QStringLiteral(".p-2.png.vevezo-%1.Ab3dE9").arg(child);
+    const QString alive = QStringLiteral(".p-1.png.vevezo-%1.Ab3dE9").arg(getpid());
+    const QStringList kept = {alive, QStringLiteral(".p.png.Ab3dE9"),
+                              QStringLiteral(".vevezo-%1.Ab3dE9").arg(child)};
+    for (const QString& name : kept + QStringList{dead}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    RenderToPng(PagesOf(makers), dir.filePath(QStringLiteral("p.png")), 10);
+    QStringList expected = kept + QStringList{"p-1.png", "p-2.png", "p-3.png"};
+    expected.sort();
+    EXPECT_EQ(Files(dir), expected);
 }

@@ -5,6 +5,7 @@
 #include "printing/PrintJobsFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vevezo;
 
@@ -107,6 +108,41 @@ TEST_F(PrintJobs, NothingIsSentForABadRangeOrWithoutAPrinter) {
     } catch (const Error& error) {
         EXPECT_EQ(error.text(), QStringLiteral("打印机连接不正常，请检查后再试。"));
     }
+}
+
+TEST_F(PrintJobs, CopiesAreBoundedAndCountedWithoutOverflow) {
+    Report(kThree);
+    for (const int copies : {0, -1, kMaxCopies + 1, std::numeric_limits<int>::max()}) {
+        PrintOptions options;
+        options.copies = copies;
+        try {
+            RunPrintJob(makers, settings, options);
+            ADD_FAILURE() << copies << " copies printed";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.text(),
+                      QStringLiteral("份数 %1 超出范围：可打印 1 到 1000 份。").arg(copies));
+        }
+        EXPECT_TRUE(backend.docs.isEmpty()) << copies;
+    }
+    // The most copies of plain pages, then of sheets once a report tiles its pages (three plain
+    // pages and three tiled two to a sheet make five sheets): the total counts every page or sheet
+    // of every copy, and the first answer stops the job.
+    const auto total = [this] {
+        PrintOptions options;
+        options.copies = kMaxCopies;
+        qint64 told = 0;
+        EXPECT_THROW(RunPrintJob(makers, settings, options,
+                                 [&told](qint64, qint64 all) {
+                                     told = all;
+                                     return false;
+                                 }),
+                     Cancelled);
+        return told;
+    };
+    EXPECT_EQ(total(), 3 * qint64(kMaxCopies));
+    Report(kThree, "PageMergeMode=\"2\" PageMergeOrient=\"1\"");
+    ASSERT_TRUE(makers.AnyTiled());
+    EXPECT_EQ(total(), 5 * qint64(kMaxCopies));
 }
 
 TEST_F(PrintJobs, ACancelledJobThrowsItsDocumentAway) {

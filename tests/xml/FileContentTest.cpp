@@ -108,3 +108,28 @@ TEST(FileContent, ReadingStopsAtTheLimitForFilesAndEndlessDevices) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("/dev/zero"))) << e.text().toStdString();
     }
 }
+
+TEST(FileContent, AFileBeyondTheLimitIsRefusedByItsSizeUnread) {
+    // A sparse gigabyte: reading it up to the limit would take half a gigabyte of memory.
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("大 文件.zrp"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(1) << 30));
+    file.close();
+    try {
+        ReadFileContent(name);
+        ADD_FAILURE() << "read a file beyond the limit";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("文件 \"%1\" 有 1073741824 字节，超过了 536870912 "
+                                           "字节的上限。")
+                                .arg(name));
+    }
+}
+
+TEST(FileContent, APipeWithoutWriterReadsAsEmptyWithoutWaiting) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("pipe.zrp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    EXPECT_EQ(ReadFileContent(name), QByteArray());
+}

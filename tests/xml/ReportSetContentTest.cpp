@@ -33,6 +33,14 @@ TEST(ReportSetContent, EveryFileFormGivesTheSameReportSet) {
         {"6-bit content text, wrapped", EncodeText(WrapLines(sixBit, QStringLiteral("\n")))},
         {"hexadecimal content text", EncodeText(hex)},
         {"hexadecimal content text, wrapped", EncodeText(WrapLines(hex, QStringLiteral(" ")))},
+        // Hand-edited and mailed texts: the 6-bit code skips what is not of its alphabet, and
+        // hexadecimal decoding stops at "}".
+        {"6-bit content text with a stray mark",
+         EncodeText(sixBit.left(40) + QStringLiteral("!") + sixBit.mid(40))},
+        {"6-bit content text with CJK between lines",
+         EncodeText(sixBit.left(64) + QStringLiteral("\n（转发）\n") + sixBit.mid(64))},
+        {"hexadecimal content text followed by a note",
+         EncodeText(hex + QStringLiteral("}, saved by hand!"))},
         {"zlib stream", zrp},
     };
     for (const auto& c : cases) {

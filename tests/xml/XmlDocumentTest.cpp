@@ -1,7 +1,9 @@
 #include "xml/XmlDocument.h"
 
 #include "TestSupport.h"
+#include "common/Error.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 using namespace vevezo;
@@ -159,4 +161,48 @@ TEST(XmlDocument, DeepNestingDoesNotExhaustTheStack) {
     ASSERT_TRUE(doc.LoadXML(text));
     EXPECT_EQ(Text(doc.Root()), QStringLiteral("x"));
     EXPECT_EQ(Serialize(doc.Root()).size(), text.size());
+}
+
+TEST(XmlDocument, WhatIsWrittenAlwaysReadsBackOrIsRefused) {
+    // Every character below U+0020, the two noncharacters of the basic plane and a lone
+    // surrogate, each inside a value and a text: XML 1.0 holds only tab, line feed and carriage
+    // return of them. A NUL must not cut the value short either.
+    QList<char16_t> characters;
+    for (char16_t c = 0; c < 0x20; ++c) {
+        characters << c;
+    }
+    characters << 0xD800 << 0xDC00 << 0xFFFE << 0xFFFF << 0x20 << 0xFFFD;
+    for (const char16_t c : characters) {
+        const QString value = QStringLiteral("a") + QChar(c) + QStringLiteral("b");
+        const bool fits = c == u'\t' || c == u'\n' || c == u'\r' || c == 0x20 || c == 0xFFFD;
+        const QString code = QStringLiteral("%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper();
+        Document doc;
+        Node root = doc.CreateElement(QStringLiteral("Line_x0020_total"));
+        for (const bool asText : {false, true}) {
+            try {
+                if (asText) {
+                    SetText(root, value);
+                } else {
+                    SetAttr(root, "_x4EF7_值", value);
+                }
+                EXPECT_TRUE(fits) << code.toStdString() << " was written";
+            } catch (const Error& e) {
+                EXPECT_FALSE(fits) << code.toStdString() << " was refused";
+                const QString where =
+                    asText ? QStringLiteral("Line total") : QStringLiteral("Line total 的 价值");
+                EXPECT_EQ(e.text(),
+                          QStringLiteral("%1 中含有 XML 不能保存的字符 U+%2。").arg(where, code));
+            }
+        }
+        if (!fits) {
+            continue;
+        }
+        Document back;
+        ASSERT_TRUE(back.LoadXML(Serialize(root))) << code.toStdString();
+        EXPECT_EQ(Attr(back.Root(), "_x4EF7_值"), value) << code.toStdString();
+        EXPECT_EQ(Text(back.Root()), value) << code.toStdString();
+    }
+    // A pair of surrogates is one character beyond the basic plane, which XML holds.
+    EXPECT_EQ(CharacterNotInXml(QStringLiteral("x\U0001F600y")), -1);
+    EXPECT_EQ(CharacterNotInXml(QString(QChar(0xDBFF))), 0);
 }

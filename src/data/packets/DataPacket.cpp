@@ -48,7 +48,9 @@ std::vector<WrittenColumn> WrittenColumns(const Recordset& records, xml::Node de
 
 void CopyDisplayData(xml::Node entry, xml::Node field) {
     const QString caption = xml::AttrOr(entry, "Caption");
-    xml::SetAttr(field, "Caption", caption.isEmpty() ? xml::NodeName(entry) : caption);
+    // Without a caption the column is shown by its name, as the user gave it (not encoded).
+    xml::SetAttr(field, "Caption",
+                 caption.isEmpty() ? xml::DecodeName(xml::NodeName(entry)) : caption);
     for (const char* name : {"Alignment", "Format"}) {
         const QString value = xml::AttrOr(entry, name);
         if (!value.isEmpty()) {
@@ -129,6 +131,7 @@ void WriteRows(Recordset& records, xml::Node description, xml::Node rowData) {
             }
             const QString text = PacketValueText(records.Value(columns[i].column), column.type);
             if (!text.isNull()) {
+                xml::CheckAttrValue(row, names[i].constData(), text);
                 pugi::xml_attribute& attribute = filled[slotOf[i]];
                 if (!attribute) {
                     attribute = row.append_attribute(names[i].constData());

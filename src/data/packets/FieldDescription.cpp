@@ -49,6 +49,8 @@ void DescribeColumns(Recordset& records, xml::Node into, int depth) {
         const RecordsetField& field = records.Field(i);
         xml::Node column =
             xml::AppendElement(into, xml::EncodeName(field.name).toUtf8().constData());
+        // A database tells no captions: a column is shown by its name.
+        xml::SetAttr(column, "Caption", field.name);
         // Every chapter column is described, so that the nested fields of each can be found.
         if (field.type == adChapter && field.chapter && depth < kMaxShapeDepth) {
             // The nested columns come from the current record's chapter, or from the chapter's

@@ -43,6 +43,7 @@ QSqlDatabase AddDatabase(const QString& driver, const QString& name) {
 }
 
 void OpenSqlite(QSqlDatabase& db, const QString& path) {
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (path == QLatin1String(":memory:")) {
         db.setDatabaseName(path);
         return;
@@ -58,7 +59,7 @@ void OpenSqlite(QSqlDatabase& db, const QString& path) {
     }
     // The driver hands names to SQLite as UTF-8; a name in the locale's encoding goes as a URI
     // whose bytes are percent-encoded.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(local.toPercentEncoding("/")));
 }
 
@@ -94,10 +95,12 @@ Connection::Connection(const QString& connectionString) : text_(connectionString
             db.setDatabaseName(cs.Value({"Database", "Initial Catalog"}));
             db.setUserName(cs.Value({"User ID", "UID", "User", "Username"}));
             db.setPassword(cs.Value({"Password", "PWD"}));
+            db.setConnectOptions(QStringLiteral("options='-c default_transaction_read_only=on'"));
         } else if (cs.Has("DSN") || !driver.isEmpty()) {
             // The ODBC driver manager reads the whole string itself.
             db = AddDatabase(QStringLiteral("QODBC"), name);
             db.setDatabaseName(connectionString);
+            db.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
         } else {
             QSqlDatabase::removeDatabase(name);
             CannotConnect(QString::fromUtf8(msg::UnknownProvider).arg(connectionString));

@@ -13,7 +13,9 @@ namespace vevezo {
 //   DSN=name;UID=u;PWD=p                          Driver={SQLite3 ODBC Driver};Database=x.db
 //   Provider=MSDataShape;Data Provider=NONE;      (no database: hand-made shaped records)
 //   Provider=MSDataShape;Data Provider=SQLite;Data Source=orders.db   (shaping over SQLite)
-// Commands are queries of the database or shaping commands.
+// Commands are queries of the database or shaping commands. Reports only read their data, so every
+// database is opened read-only (SQLite read-only, PostgreSQL with read-only transactions, ODBC in
+// read-only access mode): a command that would change it fails, and SQLite creates no file.
 class Connection {
 public:
     // Throws Error when the database cannot be opened or its driver is not installed.

@@ -428,11 +428,22 @@ std::optional<ColumnType> ColumnTypeOfValues(const std::vector<const QVariant*>&
     return std::nullopt;
 }
 
+namespace {
+
+// The failure of a command, with the database's reason, or a word that it gave none.
+Error CommandError(const QSqlQuery& query) {
+    const QString reason = query.lastError().text().trimmed();
+    return Error(reason.isEmpty() ? QString::fromUtf8(msg::CommandFailedUnexplained)
+                                  : QString::fromUtf8(msg::CommandFailed).arg(reason));
+}
+
+} // namespace
+
 std::shared_ptr<RecordTable> QueryTable(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(sql)) {
-        throw Error(QString::fromUtf8(msg::CommandFailed).arg(query.lastError().text()));
+        throw CommandError(query);
     }
     auto table = std::make_shared<RecordTable>();
     const QSqlRecord record = query.record();
@@ -467,7 +478,7 @@ std::shared_ptr<RecordTable> QueryTable(const QSqlDatabase& db, const QString& s
         table->AppendRow(std::move(row));
     }
     if (query.lastError().isValid()) {
-        throw Error(QString::fromUtf8(msg::CommandFailed).arg(query.lastError().text()));
+        throw CommandError(query);
     }
     for (const int column : undeclared) {
         std::vector<const QVariant*> values;

@@ -148,6 +148,10 @@ bool TRptDSO::OpenDatabase() {
             lastError_ = QString::fromUtf8(msg::SourceWithoutConnection).arg(ShownName());
             return false;
         }
+        if (source_.trimmed().isEmpty()) {
+            lastError_ = QString::fromUtf8(msg::SourceWithoutCommand);
+            return false;
+        }
         records_ = connection->Execute(source_);
     } catch (const Error& e) {
         records_.reset();

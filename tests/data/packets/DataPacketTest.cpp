@@ -136,6 +136,14 @@ TEST_F(Packets, DescriptionFiltersColumnsAndCopiesDisplayData) {
                              "<r k=\"Acme\" v=\"艾克米\"/></DataList></Field>"));
     EXPECT_EQ(xml::AttrOr(fields[1], "Caption"), QStringLiteral("City")); // the element's name
     EXPECT_FALSE(xml::Child(fields[1], "DataList"));                      // named lists stay
+    // The caption taken from an element's name is the column's name, not its encoded name.
+    xml::Document named;
+    const xml::Node full = Parse(
+        named,
+        PacketOf(connection.Execute(QStringLiteral("SELECT name AS \"Full name\" FROM customers")),
+                 QStringLiteral("<C><Full_x0020_name/></C>")));
+    EXPECT_EQ(xml::AttrOr(xml::ChildPath(full, "MetaData/Fields/Field"), "Caption"),
+              QStringLiteral("Full name"));
     for (const xml::Node row : xml::ChildElements(xml::Child(packet, "RowData"))) {
         EXPECT_FALSE(xml::Attr(row, "id"));
     }
@@ -179,12 +187,15 @@ TEST_F(Packets, ShapedRecordsConvertBothWaysAtEveryLevel) {
     EXPECT_EQ(items->Value(QStringLiteral("product")).toString(), QStringLiteral("墨"));
     EXPECT_EQ(PacketOf(back), packet);
 
-    EXPECT_EQ(DescriptionFromRecordSet(*customers, QStringLiteral("Tree")),
-              QStringLiteral("<Tree><id DataType=\"20\"/><name DataType=\"202\"/><Orders>"
-                             "<id DataType=\"20\"/><customer DataType=\"20\"/><amount "
-                             "DataType=\"131\"/><Items><id DataType=\"20\"/><order_id "
-                             "DataType=\"20\"/><product DataType=\"202\"/></Items></Orders>"
-                             "</Tree>"));
+    EXPECT_EQ(
+        DescriptionFromRecordSet(*customers, QStringLiteral("Tree")),
+        QStringLiteral("<Tree><id Caption=\"id\" DataType=\"20\"/><name Caption=\"name\" "
+                       "DataType=\"202\"/><Orders Caption=\"Orders\"><id Caption=\"id\" "
+                       "DataType=\"20\"/><customer Caption=\"customer\" DataType=\"20\"/><amount "
+                       "Caption=\"amount\" DataType=\"131\"/><Items Caption=\"Items\"><id "
+                       "Caption=\"id\" DataType=\"20\"/><order_id Caption=\"order_id\" "
+                       "DataType=\"20\"/><product Caption=\"product\" DataType=\"202\"/></Items>"
+                       "</Orders></Tree>"));
 }
 
 TEST(PacketShapes, SeveralChaptersOnOneLevelAllKeepTheirRecords) {
