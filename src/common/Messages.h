@@ -83,6 +83,8 @@ inline constexpr const char* FileTooLarge = "文件 \"%1\" 超过了 %2 字节�
 inline constexpr const char* FileSizeTooLarge = "文件 \"%1\" 有 %2 字节，超过了 %3 字节的上限。";
 inline constexpr const char* CompressFailed = "压缩报表内容失败。";
 inline constexpr const char* CorruptCompressed = "压缩的报表内容不完整或已损坏。";
+// An XML text with more elements and attributes than the bound (%1).
+inline constexpr const char* TooManyXmlNodes = "XML 内容的元素和属性超过了 %1 个的上限。";
 inline constexpr const char* InflatedTooLarge = "解压后的报表内容超过了 %1 字节的上限。";
 
 // Expressions: a misplaced bracket, an unclosed variable or a formula that does not evaluate.

@@ -7,19 +7,19 @@ void ComponentNames::Add(const QObject* component, const QString& name) {
         return;
     }
     const QString key = name.toLower();
-    nameOf_.insert(component, key);
+    nameOf_.insert_or_assign(component, key);
     ++users_[key];
 }
 
 void ComponentNames::Remove(const QObject* component) {
-    const auto found = nameOf_.constFind(component);
-    if (found == nameOf_.cend()) {
+    const auto found = nameOf_.find(component);
+    if (found == nameOf_.end()) {
         return;
     }
-    const QString key = *found;
+    const QString key = found->second;
     nameOf_.erase(found);
     if (--users_[key] == 0) {
-        users_.remove(key);
+        users_.erase(key);
     }
     // A freed "prefix<n>" makes n available again.
     qsizetype digits = key.size();
@@ -32,22 +32,23 @@ void ComponentNames::Remove(const QObject* component) {
     bool ok = false;
     const int number = QStringView(key).mid(digits).toInt(&ok);
     const auto hint = lowestFree_.find(key.left(digits));
-    if (ok && hint != lowestFree_.end() && number < *hint) {
-        *hint = number;
+    if (ok && hint != lowestFree_.end() && number < hint->second) {
+        hint->second = number;
     }
 }
 
 bool ComponentNames::Contains(const QString& name) const {
-    return users_.contains(name.toLower());
+    return users_.count(name.toLower()) > 0;
 }
 
 QString ComponentNames::MakeName(const QString& prefix) {
     const QString key = prefix.toLower();
-    int number = lowestFree_.value(key, 1);
-    while (users_.contains(key + QString::number(number))) {
+    const auto hint = lowestFree_.find(key);
+    int number = hint == lowestFree_.end() ? 1 : hint->second;
+    while (users_.count(key + QString::number(number)) > 0) {
         ++number;
     }
-    lowestFree_.insert(key, number);
+    lowestFree_.insert_or_assign(key, number);
     return prefix + QString::number(number);
 }
 

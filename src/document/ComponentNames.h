@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QString>
+#include <unordered_map>
 
 class QObject;
 
@@ -18,10 +19,15 @@ public:
     QString MakeName(const QString& prefix);
 
 private:
-    QHash<const QObject*, QString> nameOf_; // lower case
-    QHash<QString, int> users_;             // lower-case name -> components carrying it
+    struct Hash {
+        size_t operator()(const QString& text) const { return qHash(text); }
+    };
+    // Standard maps, which grow from nothing: a page of one element costs a few hundred bytes, so
+    // that a set of many small reports stays small.
+    std::unordered_map<const QObject*, QString> nameOf_; // lower case
+    std::unordered_map<QString, int, Hash> users_; // lower-case name -> components carrying it
     // Per lower-case prefix, a number below which every numbered name is in use.
-    QHash<QString, int> lowestFree_;
+    std::unordered_map<QString, int, Hash> lowestFree_;
 };
 
 } // namespace vevezo

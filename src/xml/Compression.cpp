@@ -65,6 +65,10 @@ QByteArray Decompress(const QByteArray& bytes, qsizetype limit) {
         // it exactly.
         const qsizetype used = output.size();
         const qsizetype room = std::min({std::max(kMinGrowth, used), limit + 1 - used, kMaxPiece});
+        // Reserved exactly: resizing alone may double the buffer past the limit.
+        if (used + room > output.capacity()) {
+            output.reserve(used + room);
+        }
         output.resize(used + room);
         stream.next_out = reinterpret_cast<Bytef*>(output.data() + used);
         stream.avail_out = static_cast<uInt>(room);

@@ -1,5 +1,8 @@
 #include "xml/WellFormed.h"
 
+#include "common/Error.h"
+#include "common/Messages.h"
+
 #include <QString>
 #include <algorithm>
 #include <expat.h>
@@ -20,10 +23,31 @@ Parser NewParser() {
     return parser;
 }
 
+// Counts the elements and attributes the parser meets, and stops it beyond the bound.
+struct NodeCount {
+    XML_Parser parser;
+    size_t limit;
+    size_t nodes = 0;
+};
+
+void CountNodes(void* data, const XML_Char*, const XML_Char** attributes) {
+    auto* count = static_cast<NodeCount*>(data);
+    ++count->nodes;
+    for (const XML_Char** a = attributes; *a; a += 2) {
+        ++count->nodes;
+    }
+    if (count->nodes > count->limit) {
+        XML_StopParser(count->parser, XML_FALSE);
+    }
+}
+
 } // namespace
 
-bool IsWellFormed(const char* utf8, size_t size, int& faultLine) {
+bool IsWellFormed(const char* utf8, size_t size, int& faultLine, size_t maxNodes) {
     const Parser parser = NewParser();
+    NodeCount count{parser.get(), maxNodes};
+    XML_SetUserData(parser.get(), &count);
+    XML_SetStartElementHandler(parser.get(), CountNodes);
     // The text goes in pieces, as the parser's lengths are int.
     constexpr size_t kPiece = 1 << 20;
     size_t at = 0;
@@ -39,6 +63,9 @@ bool IsWellFormed(const char* utf8, size_t size, int& faultLine) {
     }
     if (XML_GetErrorCode(parser.get()) == XML_ERROR_NO_MEMORY) {
         throw std::bad_alloc();
+    }
+    if (count.nodes > count.limit) {
+        throw Error(QString::fromUtf8(msg::TooManyXmlNodes).arg(count.limit));
     }
     faultLine = static_cast<int>(XML_GetCurrentLineNumber(parser.get()));
     return false;

@@ -96,4 +96,9 @@ TEST(Compression, InflatingStopsAtTheLimit) {
     EXPECT_EQ(Decompress(stream, text.size()), text);
     EXPECT_THROW(Decompress(stream, text.size() - 1), Error);
     EXPECT_GE(kMaxInflatedSize, qsizetype(512) * 1024 * 1024);
+    // What inflates to the limit never holds a buffer beyond it and the byte that tells more.
+    const qsizetype limit = 4 * 1024 * 1024;
+    const QByteArray full = Decompress(bomb, limit);
+    EXPECT_EQ(full.size(), limit);
+    EXPECT_LE(full.capacity(), limit + 1);
 }

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "common/Error.h"
+#include "xml/WellFormed.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -205,4 +206,36 @@ TEST(XmlDocument, WhatIsWrittenAlwaysReadsBackOrIsRefused) {
     // A pair of surrogates is one character beyond the basic plane, which XML holds.
     EXPECT_EQ(CharacterNotInXml(QStringLiteral("x\U0001F600y")), -1);
     EXPECT_EQ(CharacterNotInXml(QString(QChar(0xDBFF))), 0);
+}
+
+TEST(XmlDocument, ATextOfMoreNodesThanTheBoundIsRefusedBeforeATreeIsBuilt) {
+    // Elements and attributes count, whatever their nesting; a text at the bound is taken.
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"<a><i/><i/><i/></a>", true},         // 4 nodes
+        {"<a><i x='1' y='2'/><i/></a>", true}, // 5
+        {"<a><i x='1' y='2'/><i/><i/></a>", false},
+        {"<a><b><c><d><e><f/></e></d></c></b></a>", false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray text(c.text);
+        int faultLine = -1;
+        try {
+            EXPECT_TRUE(IsWellFormed(text.constData(), size_t(text.size()), faultLine, 5))
+                << c.text;
+            EXPECT_TRUE(c.taken) << c.text;
+        } catch (const Error& e) {
+            EXPECT_FALSE(c.taken) << c.text;
+            EXPECT_EQ(e.text(), QStringLiteral("XML 内容的元素和属性超过了 5 个的上限。"));
+        }
+    }
+    // Through a document, with the bound of every text.
+    QByteArray many = "<a>";
+    many += QByteArray("<i/>").repeated(int(kMaxXmlNodes));
+    many += "</a>";
+    Document doc;
+    EXPECT_THROW(doc.LoadText(many), Error);
+    EXPECT_FALSE(doc.Root());
 }

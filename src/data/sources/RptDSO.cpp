@@ -111,7 +111,7 @@ QString TRptDSO::ShownName() const {
 }
 
 bool TRptDSO::OpenXml() {
-    XmlData document = XmlData::Parse(source_);
+    XmlData document = source_ == SystemSourceText() ? SystemSourceData() : XmlData::Parse(source_);
     if (!document) {
         lastError_ = QString::fromUtf8(msg::SourceNotXml).arg(ShownName());
         return false;

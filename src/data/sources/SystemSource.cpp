@@ -26,11 +26,20 @@ QString Setting(const char* key) {
 } // namespace
 
 QString SystemSourceText() {
-    QString text;
-    for (const char* part : kSystemTexts) {
-        text += QString::fromUtf8(part);
-    }
+    static const QString text = [] {
+        QString all;
+        for (const char* part : kSystemTexts) {
+            all += QString::fromUtf8(part);
+        }
+        return all;
+    }();
     return text;
+}
+
+XmlData SystemSourceData() {
+    // Read only, the same for every report: one document serves a set of any number of them.
+    static const XmlData data = XmlData::Parse(SystemSourceText());
+    return data;
 }
 
 QString RegisteredOwner() {
