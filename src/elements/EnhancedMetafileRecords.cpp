@@ -1,6 +1,7 @@
 #include "elements/EnhancedMetafileRecords.h"
 
 #include "elements/MetafileBitmap.h"
+#include "elements/PictureLimits.h"
 #include "xml/LittleEndian.h"
 
 #include <array>
@@ -76,7 +77,8 @@ constexpr std::array<quint16, kLastRecord + 1> kMinimumSize = {
 // clang-format on
 
 // A bitmap's header at [header, header + headerSize) and its pixels at [bits, bits + bitsSize)
-// of a record: within it, of a sane size, and with as many pixel bytes as its rows need.
+// of a record: within it, of a sane size, and with as many pixel bytes as its rows need (a JPEG
+// or PNG file with no more pixels than its bytes allow).
 bool BitmapFits(const View& r, quint32 header, quint32 headerSize, quint32 bits, quint32 bitsSize) {
     if (headerSize == 0 && bitsSize == 0) {
         return true; // a block transfer without a bitmap
@@ -85,7 +87,10 @@ bool BitmapFits(const View& r, quint32 header, quint32 headerSize, quint32 bits,
         return false;
     }
     const std::optional<MetafileBitmap> bitmap = ReadMetafileBitmap(r.Part(header, headerSize));
-    return bitmap && (bitmap->carriesFile ? bitsSize > 0 : bitmap->pixelBytes <= bitsSize);
+    return bitmap &&
+           (bitmap->carriesFile
+                ? bitsSize > 0 && RasterWithinLimits(bitmap->width, bitmap->height, bitsSize)
+                : bitmap->pixelBytes <= bitsSize);
 }
 
 // Region data (a 32-byte header, then its rectangles) at an offset of a record.
