@@ -1,6 +1,7 @@
 #include "elements/EnhancedMetafileRecords.h"
 
 #include "elements/MetafileBitmap.h"
+#include "elements/MetafileLimits.h"
 #include "elements/PictureLimits.h"
 #include "xml/LittleEndian.h"
 
@@ -304,6 +305,7 @@ std::optional<QRect> PrepareEnhancedMetafile(QByteArray& bytes) {
         file.Int32(80) <= 0 || file.Int32(84) <= 0 || !DescriptionFits(file, headerSize)) {
         return std::nullopt;
     }
+    qint64 records = 0;
     for (qint64 at = headerSize; file.Within(at, 8);) {
         const quint32 type = file.UInt32(at);
         const quint32 size = file.UInt32(at + 4);
@@ -313,7 +315,7 @@ std::optional<QRect> PrepareEnhancedMetafile(QByteArray& bytes) {
         if (type == kEof) {
             return size >= 20 ? std::optional<QRect>(frame) : std::nullopt;
         }
-        if (!RecordFits(file.Part(at, size), type, data + at)) {
+        if (++records > kMaxMetafileRecords || !RecordFits(file.Part(at, size), type, data + at)) {
             return std::nullopt;
         }
         at += size;

@@ -5,6 +5,7 @@
 #include "common/Units.h"
 #include "elements/CLocaleScope.h"
 #include "elements/EnhancedMetafileRecords.h"
+#include "elements/MetafileLimits.h"
 #include "elements/Picture.h"
 #include "elements/PictureDecoders.h"
 #include "elements/SvgDrawing.h"
@@ -19,7 +20,11 @@ namespace {
 
 constexpr int kHundredthMmPerInch = 2540;
 
+// The converters' SVG text parsed for drawing, unless it is beyond kMaxMetafileSvgBytes.
 std::optional<DecodedMetafile> Parsed(const QByteArray& svg, QSize size) {
+    if (svg.size() > kMaxMetafileSvgBytes) {
+        return std::nullopt;
+    }
     std::shared_ptr<SvgDrawing> drawing = SvgDrawing::Parse(svg);
     if (!drawing) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "elements/WindowsMetafileRecords.h"
 
 #include "elements/MetafileBitmap.h"
+#include "elements/MetafileLimits.h"
 #include "xml/LittleEndian.h"
 
 #include <functional>
@@ -146,7 +147,8 @@ std::optional<PlaceableFrame> CheckWindowsMetafile(QByteArrayView bytes) {
     qint64 records = 0;
     if (!WalkRecords(file, largest, [&](quint16 function, const View& p, qint64 words) {
             ++records;
-            return objectSlots * records <= kMaxObjectSlotsTimesRecords &&
+            return records <= kMaxMetafileRecords &&
+                   objectSlots * records <= kMaxObjectSlotsTimesRecords &&
                    RecordFits(function, p, words);
         })) {
         return std::nullopt;

@@ -22,8 +22,9 @@ inline constexpr qint64 kMaxObjectSlotsTimesRecords = qint64(1) << 26;
 
 // Checks a placeable Windows metafile before it is played: its header's checksum, its standard
 // header, that every record up to the end record lies within the file and holds what its
-// counts say (points, text, bitmaps), and that its object slots times its records stay within
-// kMaxObjectSlotsTimesRecords. None for a metafile that is not sound or too costly.
+// counts say (points, text, bitmaps), that it has at most kMaxMetafileRecords records, and that
+// its object slots times its records stay within kMaxObjectSlotsTimesRecords. None for a
+// metafile that is not sound or too costly.
 std::optional<PlaceableFrame> CheckWindowsMetafile(QByteArrayView bytes);
 
 // The character set of the font each text record draws with, in the order the records come:

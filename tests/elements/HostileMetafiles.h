@@ -100,3 +100,67 @@ inline WmfRecord TextOut(const QByteArray& text, quint16 x, quint16 y) {
 inline WmfRecord LineTo(quint16 x, quint16 y) {
     return {0x0213, {y, x}};
 }
+
+// Enhanced metafiles of a frame of 10 x 10 cm, record by record (each its type and values).
+class EmfWriter {
+public:
+    EmfWriter& Add(quint32 type, std::initializer_list<quint32> values) {
+        Append32(records_, type);
+        Append32(records_, static_cast<quint32>(8 + 4 * values.size()));
+        for (const quint32 v : values) {
+            Append32(records_, v);
+        }
+        ++count_;
+        return *this;
+    }
+    // A record of values and then 16-bit words, padded to whole 32-bit values.
+    EmfWriter& Add(quint32 type, std::initializer_list<quint32> values,
+                   const QList<quint16>& words) {
+        const qsizetype padded = (words.size() + 1) / 2 * 2;
+        Append32(records_, type);
+        Append32(records_, static_cast<quint32>(8 + 4 * values.size() + 2 * padded));
+        for (const quint32 v : values) {
+            Append32(records_, v);
+        }
+        for (qsizetype i = 0; i < padded; ++i) {
+            const quint16 w = i < words.size() ? words[i] : 0;
+            records_.append(static_cast<char>(w & 0xFF)).append(static_cast<char>(w >> 8));
+        }
+        ++count_;
+        return *this;
+    }
+
+    QByteArray File() const {
+        QByteArray body = records_;
+        Append32(body, 14); // the end
+        Append32(body, 20);
+        Append32(body, 0);
+        Append32(body, 16);
+        Append32(body, 20);
+        QByteArray header;
+        for (const quint32 v :
+             {1u, 88u, 0u, 0u, 999u, 999u, 0u, 0u, 9999u, 9999u, 0x464D4520u, 0x10000u}) {
+            Append32(header, v);
+        }
+        Append32(header, static_cast<quint32>(88 + body.size()));
+        Append32(header, static_cast<quint32>(count_ + 2));
+        for (const quint32 v : {1u, 0u, 0u, 0u, 1000u, 1000u, 264u, 264u}) {
+            Append32(header, v);
+        }
+        return header + body;
+    }
+
+private:
+    static void Append32(QByteArray& bytes, quint32 value) {
+        char le[4];
+        qToLittleEndian(value, le);
+        bytes.append(le, 4);
+    }
+
+    QByteArray records_;
+    qint64 count_ = 0;
+};
+
+inline constexpr quint32 kEmfMoveTo = 27;
+inline constexpr quint32 kEmfLineTo = 54;
+inline constexpr quint32 kEmfPolyline16 = 87;

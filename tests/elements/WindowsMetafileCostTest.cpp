@@ -18,7 +18,7 @@ TEST(WindowsMetafileCost, ObjectSlotsTimesRecordsAreBounded) {
         {"65,535 slots filled by 65,534 pens", 65535, 65534, false},
         {"1,024 slots over 65,536 records", 1024, 65536, true},
         {"1,024 slots over 65,537 records", 1024, 65537, false},
-        {"16 slots over a million records", 16, 1'000'000, true},
+        {"64 slots over 100,000 records", 64, 100'000, true},
     };
     for (const auto& c : cases) {
         // Each pen made is deleted at once but in the first case, which fills the table.
