@@ -157,8 +157,64 @@ std::optional<QImage> DecodePng(QByteArrayView bytes) {
     return ReadWithQt(bytes, "png");
 }
 
+namespace {
+
+// Skips a GIF's data sub-blocks, each a length byte and its bytes, up to an empty one.
+void SkipSubBlocks(ByteReader& r) {
+    for (quint8 length = r.Byte(); r.Ok() && length > 0; length = r.Byte()) {
+        r.Take(length);
+    }
+}
+
+// Skips the colour table a GIF's packed field announces.
+void SkipColourTable(ByteReader& r, quint8 packed) {
+    if (packed & 0x80) {
+        r.Take(3 * (qint64(2) << (packed & 7)));
+    }
+}
+
+} // namespace
+
+bool GifWithinLimits(QByteArrayView bytes) {
+    ByteReader r(bytes);
+    r.Seek(6);
+    const qint64 width = r.UInt16();
+    const qint64 height = r.UInt16();
+    const quint8 packed = r.Byte();
+    r.Take(2); // background colour and aspect
+    SkipColourTable(r, packed);
+    if (!r.Ok() || !RasterWithinLimits(width, height, bytes.size())) {
+        return false;
+    }
+    while (r.Ok()) {
+        switch (r.Byte()) {
+        case 0x21: // an extension: its label, then its data
+            r.Byte();
+            SkipSubBlocks(r);
+            break;
+        case 0x2C: { // a frame, placed on the screen
+            const qint64 left = r.UInt16();
+            const qint64 top = r.UInt16();
+            const qint64 frameWidth = r.UInt16();
+            const qint64 frameHeight = r.UInt16();
+            SkipColourTable(r, r.Byte());
+            r.Byte(); // the code size
+            SkipSubBlocks(r);
+            if (r.Ok() && frameWidth > 0 && frameHeight > 0 &&
+                !RasterWithinLimits(left + frameWidth, top + frameHeight, bytes.size())) {
+                return false;
+            }
+            break;
+        }
+        default: // the end, or what no reader takes further
+            return true;
+        }
+    }
+    return true;
+}
+
 std::optional<QImage> DecodeGif(QByteArrayView bytes) {
-    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a")) {
+    if ((!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a")) || !GifWithinLimits(bytes)) {
         return std::nullopt;
     }
     return ReadWithQt(bytes, "gif");

@@ -14,6 +14,15 @@ inline QByteArray GifOfScreen(quint16 width, quint16 height) {
     return gif;
 }
 
+// The one-pixel GIF with its frame placed and sized anew.
+inline QByteArray GifOfFrame(quint16 left, quint16 top, quint16 width, quint16 height) {
+    QByteArray gif = PictureFile("dot.gif");
+    for (const auto& [at, value] : {std::pair{28, left}, {30, top}, {32, width}, {34, height}}) {
+        qToLittleEndian(value, gif.data() + at);
+    }
+    return gif;
+}
+
 // An 8-bit run-length coded bitmap of a size whose pixels end at once, leaving the rest blank.
 inline QByteArray RunLengthBitmap(qint32 width, qint32 height) {
     QByteArray bmp(64, '\0');

@@ -2,6 +2,7 @@
 // hundreds of megabytes to decode.
 #include "elements/HostilePictures.h"
 #include "elements/PictureCodec.h"
+#include "elements/PictureDecoders.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,25 @@ TEST(PictureLimits, PixelsAreBoundedByTheBytesAndAbsolutely) {
     for (const auto& c : cases) {
         EXPECT_EQ(RasterWithinLimits(c.width, c.height, c.bytes), c.allowed)
             << c.width << " x " << c.height << " from " << c.bytes << " bytes";
+    }
+}
+
+TEST(PictureLimits, GifSizesAreReadBeforeTheReaderDecodes) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool allowed;
+    } cases[] = {
+        {"a GIF of one pixel", PictureFile("dot.gif"), true},
+        {"its screen at 2304 x 11277", GifOfScreen(2304, 11277), false},
+        {"its frame at 2304 x 11277", GifOfFrame(0, 0, 2304, 11277), false},
+        {"its frame placed at 60000, 60000", GifOfFrame(60000, 60000, 1, 1), false},
+        {"its frame at 1000 x 1000", GifOfFrame(0, 0, 1000, 1000), true},
+        {"only its screen and colours", GifOfScreen(1, 1).left(19), true},
+        {"cut within its colours", GifOfScreen(1, 1).left(15), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GifWithinLimits(c.bytes), c.allowed) << c.what;
     }
 }
 
