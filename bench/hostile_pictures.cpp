@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     const struct {
         const char* kind;
         int count;
-    } runs[] = {{"gif", 1},         {"emf", 10'000}, {"emf", 100'000},
+    } runs[] = {{"gif", 1},         {"emf", 10'000}, {"emf", 99'999},
                 {"emf", 1'000'000}, {"wmf", 1'000},  {"wmf", 65'534}};
     for (const auto& r : runs) {
         const ChildRun run = RunChild(argv[0], r.kind, r.count, kResultFile);

@@ -9,6 +9,7 @@
 #include "elements/Picture.h"
 #include "elements/PictureDecoders.h"
 #include "elements/SvgDrawing.h"
+#include "elements/SvgPathRuns.h"
 #include "elements/WindowsMetafile.h"
 
 #include <cstdlib>
@@ -62,7 +63,7 @@ std::optional<DecodedMetafile> DecodeEnhanced(QByteArrayView bytes) {
     if (!converted || text.isEmpty()) {
         return std::nullopt;
     }
-    return Parsed(text, size);
+    return Parsed(WithPathRunsJoined(text), size);
 }
 
 } // namespace
