@@ -6,6 +6,7 @@
 #include "elements/MetafileLimits.h"
 #include "elements/Picture.h"
 #include "elements/WindowsMetafileRecords.h"
+#include "elements/WmfExactColours.h"
 
 #include <QStringDecoder>
 #include <cstring>
@@ -166,6 +167,7 @@ std::optional<QByteArray> Play(QByteArrayView bytes, QSize size) {
     device->height = static_cast<unsigned>(size.height());
     device->flags |= WMF_SVG_INLINE_IMAGES;
     const CLocaleScope numbers;
+    const ExactColourScope colours(player.api, &svg.text);
     const wmf_error_t played = wmf_play(player.api, 0, &box);
     device->out = nullptr;
     if (played != wmf_E_None || svg.text.isEmpty() || svg.beyondLimit) {
