@@ -1,6 +1,7 @@
 // Arbitrary bytes as picture bytes (a keep stream, a JPEG file, a bitmap, a metafile, an icon,
-// PNG or GIF): reading never crashes nor allocates beyond the pixel limit, a picture that reads
-// draws, and its text reads back as the same picture.
+// PNG or GIF): reading never crashes nor allocates beyond the pixel limits (a raster no more
+// pixels than its bytes allow), a picture that reads draws, and its text reads back as the same
+// picture.
 #include "elements/PictureCodec.h"
 #include "library/ProcessApplication.h"
 
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!picture) {
         return 0;
     }
-    if (qint64(picture->Width()) * picture->Height() > vevezo::kMaxPicturePixels) {
+    if (qint64(picture->Width()) * picture->Height() > vevezo::kMaxPicturePixels ||
+        (picture->Kind() != vevezo::PictureKind::Metafile &&
+         !vevezo::RasterWithinLimits(picture->Width(), picture->Height(), bytes.size()))) {
         std::abort();
     }
     QImage page(64, 48, QImage::Format_RGB32);

@@ -55,7 +55,7 @@ VEVEZO_EXPORT int OleBinaryToPicture(const char* text, VevezoPicture** picture);
 /* A picture read from picture bytes as OleBinaryToPicture reads the bytes it decodes; NULL when
  * they hold none. */
 VEVEZO_EXPORT VevezoPicture* VevezoPictureFromBytes(const void* bytes, size_t size);
-/* "bitmap", "JPEG", "metafile", "icon", or "" for an empty picture. */
+/* "bitmap", "JPEG", "metafile", "icon", "PNG", "GIF", or "" for an empty picture. */
 VEVEZO_EXPORT const char* VevezoPictureKind(const VevezoPicture* picture);
 /* The picture's own size in pixels at the screen's resolution. */
 VEVEZO_EXPORT int VevezoPictureWidth(const VevezoPicture* picture);

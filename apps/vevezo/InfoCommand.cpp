@@ -30,8 +30,8 @@ const char* RowTypeName(EnumGridRowType type) {
 }
 
 const char* PictureKindName(PictureKind kind) {
-    static const char* const kNames[] = {"", "bitmap", "JPEG", "metafile", "icon"};
-    return kind >= PictureKind::Empty && kind <= PictureKind::Icon ? kNames[int(kind)] : "?";
+    static const char* const kNames[] = {"", "bitmap", "JPEG", "metafile", "icon", "PNG", "GIF"};
+    return kind >= PictureKind::Empty && kind <= PictureKind::Gif ? kNames[int(kind)] : "?";
 }
 
 const char* OrientationName(PrinterOrientation orientation) {

@@ -59,7 +59,15 @@ enum class EnumGridRowType : int {
 Q_ENUM_NS(EnumGridRowType)
 
 // The kind of graphic a picture holds.
-enum class PictureKind : int { Empty = 0, Bitmap = 1, Jpeg = 2, Metafile = 3, Icon = 4 };
+enum class PictureKind : int {
+    Empty = 0,
+    Bitmap = 1,
+    Jpeg = 2,
+    Metafile = 3,
+    Icon = 4,
+    Png = 5,
+    Gif = 6
+};
 Q_ENUM_NS(PictureKind)
 
 } // namespace vevezo

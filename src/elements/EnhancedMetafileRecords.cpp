@@ -1,6 +1,8 @@
 #include "elements/EnhancedMetafileRecords.h"
 
 #include "elements/MetafileBitmap.h"
+#include "elements/MetafileLimits.h"
+#include "elements/PictureLimits.h"
 #include "xml/LittleEndian.h"
 
 #include <array>
@@ -76,7 +78,8 @@ constexpr std::array<quint16, kLastRecord + 1> kMinimumSize = {
 // clang-format on
 
 // A bitmap's header at [header, header + headerSize) and its pixels at [bits, bits + bitsSize)
-// of a record: within it, of a sane size, and with as many pixel bytes as its rows need.
+// of a record: within it, of a sane size, and with as many pixel bytes as its rows need (a JPEG
+// or PNG file with no more pixels than its bytes allow).
 bool BitmapFits(const View& r, quint32 header, quint32 headerSize, quint32 bits, quint32 bitsSize) {
     if (headerSize == 0 && bitsSize == 0) {
         return true; // a block transfer without a bitmap
@@ -85,7 +88,10 @@ bool BitmapFits(const View& r, quint32 header, quint32 headerSize, quint32 bits,
         return false;
     }
     const std::optional<MetafileBitmap> bitmap = ReadMetafileBitmap(r.Part(header, headerSize));
-    return bitmap && (bitmap->carriesFile ? bitsSize > 0 : bitmap->pixelBytes <= bitsSize);
+    return bitmap &&
+           (bitmap->carriesFile
+                ? bitsSize > 0 && RasterWithinLimits(bitmap->width, bitmap->height, bitsSize)
+                : bitmap->pixelBytes <= bitsSize);
 }
 
 // Region data (a 32-byte header, then its rectangles) at an offset of a record.
@@ -299,6 +305,7 @@ std::optional<QRect> PrepareEnhancedMetafile(QByteArray& bytes) {
         file.Int32(80) <= 0 || file.Int32(84) <= 0 || !DescriptionFits(file, headerSize)) {
         return std::nullopt;
     }
+    qint64 records = 0;
     for (qint64 at = headerSize; file.Within(at, 8);) {
         const quint32 type = file.UInt32(at);
         const quint32 size = file.UInt32(at + 4);
@@ -308,7 +315,7 @@ std::optional<QRect> PrepareEnhancedMetafile(QByteArray& bytes) {
         if (type == kEof) {
             return size >= 20 ? std::optional<QRect>(frame) : std::nullopt;
         }
-        if (!RecordFits(file.Part(at, size), type, data + at)) {
+        if (++records > kMaxMetafileRecords || !RecordFits(file.Part(at, size), type, data + at)) {
             return std::nullopt;
         }
         at += size;

@@ -10,7 +10,8 @@ namespace vevezo {
 // records give: every record is checked to lie within the file and to hold what its counts
 // say, so that converting it reads nothing beyond. Text drawn by glyph indices is blanked, as
 // the converter cannot look such text up safely. Answers the metafile's frame in hundredths of
-// a millimetre, or none for a metafile that is not sound.
+// a millimetre, or none for a metafile that is not sound or has more than kMaxMetafileRecords
+// records.
 std::optional<QRect> PrepareEnhancedMetafile(QByteArray& bytes);
 
 } // namespace vevezo

@@ -65,7 +65,7 @@ bool Decode(Decoding& d, QByteArrayView bytes) {
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d.info, TRUE);
-    if (qint64(d.info.image_width) * d.info.image_height > kMaxPicturePixels) {
+    if (!RasterWithinLimits(d.info.image_width, d.info.image_height, bytes.size())) {
         return false;
     }
     const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;

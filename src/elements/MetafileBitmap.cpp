@@ -1,11 +1,12 @@
 #include "elements/MetafileBitmap.h"
 
+#include "elements/PictureLimits.h"
+
 namespace vevezo {
 
 namespace {
 
 constexpr qint64 kMaxSide = 32768;
-constexpr qint64 kMaxPixels = qint64(1) << 25;
 
 enum Compression : quint32 { kRgb = 0, kBitFields = 3, kJpeg = 4, kPng = 5 };
 
@@ -19,7 +20,7 @@ std::optional<MetafileBitmap> ReadMetafileBitmap(const LittleEndianView& info) {
     const quint32 compression = info.UInt32(16);
     const qint64 used = info.UInt32(32);
     if (size < 40 || size > info.Size() || width <= 0 || width > kMaxSide || height == 0 ||
-        height > kMaxSide || width * height > kMaxPixels || info.UInt16(12) != 1 ||
+        height > kMaxSide || width * height > kMaxPicturePixels || info.UInt16(12) != 1 ||
         (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)) {
         return std::nullopt;
     }
@@ -28,6 +29,8 @@ std::optional<MetafileBitmap> ReadMetafileBitmap(const LittleEndianView& info) {
         return std::nullopt;
     }
     MetafileBitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
     bitmap.headerBytes = size + (compression == kBitFields ? 12 : 0) + 4 * colours;
     if (bitmap.headerBytes > info.Size()) {
         return std::nullopt;

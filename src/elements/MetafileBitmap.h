@@ -11,6 +11,8 @@ struct MetafileBitmap {
     qint64 headerBytes = 0;   // the information header with its colour masks and colour table
     qint64 pixelBytes = 0;    // the rows of uncompressed pixels; 0 for JPEG and PNG pixels
     bool carriesFile = false; // the pixels are a JPEG or PNG file
+    qint64 width = 0;
+    qint64 height = 0;
 };
 
 // Reads a bitmap's information header (at the start of `info`): none for one of no size, more

@@ -5,9 +5,11 @@
 #include "common/Units.h"
 #include "elements/CLocaleScope.h"
 #include "elements/EnhancedMetafileRecords.h"
+#include "elements/MetafileLimits.h"
 #include "elements/Picture.h"
 #include "elements/PictureDecoders.h"
 #include "elements/SvgDrawing.h"
+#include "elements/SvgPathRuns.h"
 #include "elements/WindowsMetafile.h"
 
 #include <cstdlib>
@@ -19,7 +21,11 @@ namespace {
 
 constexpr int kHundredthMmPerInch = 2540;
 
+// The converters' SVG text parsed for drawing, unless it is beyond kMaxMetafileSvgBytes.
 std::optional<DecodedMetafile> Parsed(const QByteArray& svg, QSize size) {
+    if (svg.size() > kMaxMetafileSvgBytes) {
+        return std::nullopt;
+    }
     std::shared_ptr<SvgDrawing> drawing = SvgDrawing::Parse(svg);
     if (!drawing) {
         return std::nullopt;
@@ -57,7 +63,7 @@ std::optional<DecodedMetafile> DecodeEnhanced(QByteArrayView bytes) {
     if (!converted || text.isEmpty()) {
         return std::nullopt;
     }
-    return Parsed(text, size);
+    return Parsed(WithPathRunsJoined(text), size);
 }
 
 } // namespace

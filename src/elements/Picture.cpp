@@ -24,6 +24,12 @@ std::optional<DecodedPicture> Decode(PictureKind kind, QByteArrayView bytes) {
     case PictureKind::Icon:
         raster = DecodeIcon(bytes);
         break;
+    case PictureKind::Png:
+        raster = DecodePng(bytes);
+        break;
+    case PictureKind::Gif:
+        raster = DecodeGif(bytes);
+        break;
     case PictureKind::Metafile: {
         std::optional<DecodedMetafile> metafile = DecodeMetafile(bytes);
         if (!metafile) {
@@ -92,25 +98,6 @@ std::optional<Picture> Picture::FromImage(const QImage& image) {
     return Load(PictureKind::Bitmap, std::move(bmp));
 }
 
-namespace {
-
-// The bitmap without the pixels of the colour of its bottom-left one.
-QImage WithoutBackground(const QImage& image) {
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb background = masked.pixel(0, masked.height() - 1);
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x) {
-            if (line[x] == background) {
-                line[x] = 0;
-            }
-        }
-    }
-    return masked;
-}
-
-} // namespace
-
 void Picture::Draw(QPainter& painter, const QRect& target, bool transparent) const {
     if (target.isEmpty()) {
         return;
@@ -120,9 +107,12 @@ void Picture::Draw(QPainter& painter, const QRect& target, bool transparent) con
         return;
     }
     if (!decoded->raster.isNull()) {
-        painter.drawImage(target, transparent && Kind() == PictureKind::Bitmap
-                                      ? WithoutBackground(decoded->raster)
-                                      : decoded->raster);
+        const bool withoutBackground =
+            transparent && (Kind() == PictureKind::Bitmap || Kind() == PictureKind::Png ||
+                            Kind() == PictureKind::Gif);
+        painter.drawImage(target,
+                          decoded->shown->For(decoded->raster, KeptImageSize(painter, target),
+                                              withoutBackground));
         return;
     }
     if (decoded->drawing) {
@@ -168,6 +158,10 @@ QString PictureKindName(PictureKind kind) {
         return QStringLiteral("metafile");
     case PictureKind::Icon:
         return QStringLiteral("icon");
+    case PictureKind::Png:
+        return QStringLiteral("PNG");
+    case PictureKind::Gif:
+        return QStringLiteral("GIF");
     case PictureKind::Empty:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/PictureCache.h"
+#include "elements/PictureLimits.h"
 #include "xml/PictureBlock.h"
 
 #include <QImage>
@@ -12,11 +13,6 @@ class QPainter;
 class QRect;
 
 namespace vevezo {
-
-// The most pixels a picture may have, counted over its decoded size (a metafile over its own
-// size in design pixels): 32 mega-pixels, 128 MiB once decoded. A picture declaring more is
-// refused before anything is allocated for it.
-inline constexpr qint64 kMaxPicturePixels = qint64(1) << 25;
 
 // A picture: its kind and the file image it was read from, kept byte for byte so that writing it
 // back gives what was read. It is decoded when read, to know that it reads and its size, and
@@ -44,9 +40,9 @@ public:
     int Width() const { return size_.width(); }
     int Height() const { return size_.height(); }
 
-    // Draws the picture scaled into the rectangle. A transparent bitmap leaves the pixels of
-    // its background colour (that of its bottom-left pixel) unpainted; the other kinds paint
-    // only what they hold anyway.
+    // Draws the picture scaled into the rectangle. A transparent bitmap (PNG and GIF files too)
+    // leaves the pixels of its background colour (that of its bottom-left pixel) unpainted; the
+    // other kinds paint only what they hold anyway.
     void Draw(QPainter& painter, const QRect& target, bool transparent = false) const;
     // Draws the part `source` of the picture at its own size into the target, unscaled when
     // both have one size.
@@ -65,8 +61,8 @@ private:
     std::shared_ptr<const picture_cache::Key> key_; // of its decoded form
 };
 
-// The name of a picture kind as people read it ("bitmap", "JPEG", "metafile", "icon"; empty
-// for no picture).
+// The name of a picture kind as people read it ("bitmap", "JPEG", "metafile", "icon", "PNG",
+// "GIF"; empty for no picture).
 QString PictureKindName(PictureKind kind);
 
 } // namespace vevezo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "elements/ShownRaster.h"
+
 #include <QImage>
 #include <QSize>
 #include <memory>
@@ -13,6 +15,8 @@ struct DecodedPicture {
     QImage raster;
     std::shared_ptr<SvgDrawing> drawing;
     QSize size;
+    // The raster's form last drawn, when it is not the raster itself.
+    std::unique_ptr<ShownRaster> shown = std::make_unique<ShownRaster>();
 
     // The memory it takes, roughly.
     qint64 Cost() const;

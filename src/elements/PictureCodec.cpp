@@ -87,12 +87,14 @@ std::optional<Picture> ReadPictureBytes(QByteArrayView bytes) {
             return picture;
         }
     }
-    // What the platform's own loader reads besides: icons, PNG and GIF files.
+    // What the platform's own loader reads besides: icons, PNG and GIF files, kept as they are.
     if (LooksLikeIcon(bytes)) {
         return Picture::Load(PictureKind::Icon, bytes.toByteArray());
     }
-    if (const std::optional<QImage> raster = DecodePngOrGif(bytes)) {
-        return Picture::FromImage(*raster);
+    for (const PictureKind kind : {PictureKind::Png, PictureKind::Gif}) {
+        if (std::optional<Picture> picture = Picture::Load(kind, bytes.toByteArray())) {
+            return picture;
+        }
     }
     return std::nullopt;
 }

@@ -12,7 +12,8 @@ namespace vevezo {
 // it spells, any other text one character a byte (Latin-1, so that no byte is changed), other
 // values as their text. The bytes are tried as a keep stream, then as a JPEG file, a bitmap and
 // a metafile (each after an 8-byte header of 1, 256 and the length of the rest, when there is
-// one), then as an icon, PNG or GIF file. None when the value is empty or nothing reads.
+// one), then as an icon, PNG or GIF file (each kept as it is). None when the value is empty or
+// nothing reads.
 std::optional<Picture> ReadPicture(const QVariant& value);
 std::optional<Picture> ReadPictureBytes(QByteArrayView bytes);
 

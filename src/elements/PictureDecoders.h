@@ -21,8 +21,13 @@ std::optional<QImage> DecodeBitmap(QByteArrayView bytes);
 std::optional<QImage> DecodeIcon(QByteArrayView bytes);
 // Whether the bytes begin like an icon file.
 bool LooksLikeIcon(QByteArrayView bytes);
-// A PNG or GIF file (the first frame).
-std::optional<QImage> DecodePngOrGif(QByteArrayView bytes);
+// A PNG file.
+std::optional<QImage> DecodePng(QByteArrayView bytes);
+// A GIF file (its first frame).
+std::optional<QImage> DecodeGif(QByteArrayView bytes);
+// Whether a GIF file's screen and every frame it holds lie within the limits for its bytes.
+// Qt's reader decodes the first frame to tell its size, so sizes are read here first.
+bool GifWithinLimits(QByteArrayView bytes);
 
 // A metafile ready for drawing, with its own size in design pixels.
 struct DecodedMetafile {

@@ -11,11 +11,6 @@ namespace vevezo {
 
 namespace {
 
-bool WithinLimit(qint64 width, qint64 height) {
-    return width > 0 && height > 0 && width <= kMaxPicturePixels &&
-           height <= kMaxPicturePixels / width;
-}
-
 // Reads an image of a format from bytes, refusing any whose size the reader reports beyond the
 // limit before it decodes.
 std::optional<QImage> ReadWithQt(QByteArrayView bytes, const char* format) {
@@ -25,11 +20,11 @@ std::optional<QImage> ReadWithQt(QByteArrayView bytes, const char* format) {
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     if (const QSize size = reader.size();
-        size.isValid() && !WithinLimit(size.width(), size.height())) {
+        size.isValid() && !RasterWithinLimits(size.width(), size.height(), bytes.size())) {
         return std::nullopt;
     }
     QImage image = reader.read();
-    if (image.isNull() || !WithinLimit(image.width(), image.height())) {
+    if (image.isNull() || !RasterWithinLimits(image.width(), image.height(), bytes.size())) {
         return std::nullopt;
     }
     return image;
@@ -69,7 +64,8 @@ std::optional<BitmapHeader> ReadBitmapHeader(QByteArrayView bytes) {
     } else {
         return std::nullopt;
     }
-    if (!r.Ok() || !WithinLimit(h.width, h.height < 0 ? -h.height : h.height)) {
+    if (!r.Ok() ||
+        !RasterWithinLimits(h.width, h.height < 0 ? -h.height : h.height, bytes.size())) {
         return std::nullopt;
     }
     return h;
@@ -93,17 +89,19 @@ bool HoldsItsRows(const BitmapHeader& h, qint64 size) {
 constexpr uchar kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 // The size an icon's image declares, held as PNG or as a bitmap without file header (twice its
-// height: the colours, then the mask), is within the limit.
+// height: the colours, then the mask), is within the limits for its bytes.
 bool ImageWithinLimit(QByteArrayView image) {
     if (image.size() < 24) {
         return false;
     }
     const auto* data = reinterpret_cast<const uchar*>(image.data());
     if (image.startsWith(QByteArrayView(kPngSignature, sizeof kPngSignature))) {
-        return WithinLimit(qFromBigEndian<quint32>(data + 16), qFromBigEndian<quint32>(data + 20));
+        return RasterWithinLimits(qFromBigEndian<quint32>(data + 16),
+                                  qFromBigEndian<quint32>(data + 20), image.size());
     }
     const qint64 height = qFromLittleEndian<qint32>(data + 8);
-    return WithinLimit(qFromLittleEndian<qint32>(data + 4), (height < 0 ? -height : height) / 2);
+    return RasterWithinLimits(qFromLittleEndian<qint32>(data + 4),
+                              (height < 0 ? -height : height) / 2, image.size());
 }
 
 // Each image an icon file lists lies within the file and declares a size within the limit.
@@ -152,14 +150,74 @@ std::optional<QImage> DecodeIcon(QByteArrayView bytes) {
     return ReadWithQt(bytes, "ico");
 }
 
-std::optional<QImage> DecodePngOrGif(QByteArrayView bytes) {
-    if (bytes.startsWith(QByteArrayView(kPngSignature, sizeof kPngSignature))) {
-        return ReadWithQt(bytes, "png");
+std::optional<QImage> DecodePng(QByteArrayView bytes) {
+    if (!bytes.startsWith(QByteArrayView(kPngSignature, sizeof kPngSignature))) {
+        return std::nullopt;
     }
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) {
-        return ReadWithQt(bytes, "gif");
+    return ReadWithQt(bytes, "png");
+}
+
+namespace {
+
+// Skips a GIF's data sub-blocks, each a length byte and its bytes, up to an empty one.
+void SkipSubBlocks(ByteReader& r) {
+    for (quint8 length = r.Byte(); r.Ok() && length > 0; length = r.Byte()) {
+        r.Take(length);
     }
-    return std::nullopt;
+}
+
+// Skips the colour table a GIF's packed field announces.
+void SkipColourTable(ByteReader& r, quint8 packed) {
+    if (packed & 0x80) {
+        r.Take(3 * (qint64(2) << (packed & 7)));
+    }
+}
+
+} // namespace
+
+bool GifWithinLimits(QByteArrayView bytes) {
+    ByteReader r(bytes);
+    r.Seek(6);
+    const qint64 width = r.UInt16();
+    const qint64 height = r.UInt16();
+    const quint8 packed = r.Byte();
+    r.Take(2); // background colour and aspect
+    SkipColourTable(r, packed);
+    if (!r.Ok() || !RasterWithinLimits(width, height, bytes.size())) {
+        return false;
+    }
+    while (r.Ok()) {
+        switch (r.Byte()) {
+        case 0x21: // an extension: its label, then its data
+            r.Byte();
+            SkipSubBlocks(r);
+            break;
+        case 0x2C: { // a frame, placed on the screen
+            const qint64 left = r.UInt16();
+            const qint64 top = r.UInt16();
+            const qint64 frameWidth = r.UInt16();
+            const qint64 frameHeight = r.UInt16();
+            SkipColourTable(r, r.Byte());
+            r.Byte(); // the code size
+            SkipSubBlocks(r);
+            if (r.Ok() && frameWidth > 0 && frameHeight > 0 &&
+                !RasterWithinLimits(left + frameWidth, top + frameHeight, bytes.size())) {
+                return false;
+            }
+            break;
+        }
+        default: // the end, or what no reader takes further
+            return true;
+        }
+    }
+    return true;
+}
+
+std::optional<QImage> DecodeGif(QByteArrayView bytes) {
+    if ((!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a")) || !GifWithinLimits(bytes)) {
+        return std::nullopt;
+    }
+    return ReadWithQt(bytes, "gif");
 }
 
 } // namespace vevezo

@@ -3,8 +3,10 @@
 #include "common/Numbers.h"
 #include "common/Units.h"
 #include "elements/CLocaleScope.h"
+#include "elements/MetafileLimits.h"
 #include "elements/Picture.h"
 #include "elements/WindowsMetafileRecords.h"
+#include "elements/WmfExactColours.h"
 
 #include <QStringDecoder>
 #include <cstring>
@@ -86,15 +88,22 @@ QByteArray WithReadableText(const QByteArray& svg, const QList<int>& charsets) {
 
 // Two faults of the player's drawing: polylines get no fill, which SVG takes as black, and solid
 // fills over a transparent background are drawn half transparent.
-QByteArray WithGdiFills(QByteArray svg) {
+// The text is copied once, the fills put in on the way.
+QByteArray WithGdiFills(const QByteArray& svg) {
+    QByteArray fixed;
+    fixed.reserve(svg.size());
+    qsizetype from = 0;
     for (qsizetype at = svg.indexOf("<polyline"); at >= 0; at = svg.indexOf("<polyline", at + 1)) {
-        const qsizetype style = svg.indexOf("style=\"", at);
         const qsizetype close = svg.indexOf("/>", at);
+        const qsizetype style = close < 0 ? -1 : svg.indexOf("style=\"", at);
         if (style >= 0 && style < close) {
-            svg.insert(style + 7, "fill:none; ");
+            fixed.append(QByteArrayView(svg).sliced(from, style + 7 - from));
+            fixed.append("fill:none; ");
+            from = style + 7;
         }
     }
-    return svg.replace("fill-opacity:0.5;", "fill-opacity:1.0;");
+    fixed.append(QByteArrayView(svg).sliced(from));
+    return fixed.replace("fill-opacity:0.5;", "fill-opacity:1.0;");
 }
 
 // The player's own allocations are all freed with it.
@@ -104,6 +113,28 @@ struct Player {
         if (api) {
             wmf_api_destroy(api);
         }
+    }
+};
+
+// The player's text, gathered as it writes it (its own stream into memory grows by a fixed step,
+// copying all it holds each time), and no more than kMaxMetafileSvgBytes of it.
+struct SvgText {
+    QByteArray text;
+    bool beyondLimit = false;
+
+    static int Put(char* part, void* context) {
+        auto* svg = static_cast<SvgText*>(context);
+        const auto length = static_cast<qsizetype>(std::strlen(part));
+        if (svg->beyondLimit || svg->text.size() + length > kMaxMetafileSvgBytes) {
+            svg->beyondLimit = true;
+            return EOF;
+        }
+        svg->text.append(part, length);
+        return 0;
+    }
+    static int Reset(void* context) {
+        static_cast<SvgText*>(context)->text.clear();
+        return 0;
     }
 };
 
@@ -125,11 +156,10 @@ std::optional<QByteArray> Play(QByteArrayView bytes, QSize size) {
         wmf_scan(player.api, 0, &box) != wmf_E_None) {
         return std::nullopt;
     }
+    SvgText svg;
+    wmfStream stream{&svg, &SvgText::Put, &SvgText::Reset};
     wmf_svg_t* device = WMF_SVG_GetData(player.api);
-    device->out = wmf_stream_create(player.api, nullptr); // a stream into memory
-    if (!device->out) {
-        return std::nullopt;
-    }
+    device->out = &stream;
     char description[] = "metafile";
     device->Description = description;
     device->bbox = box;
@@ -137,16 +167,13 @@ std::optional<QByteArray> Play(QByteArrayView bytes, QSize size) {
     device->height = static_cast<unsigned>(size.height());
     device->flags |= WMF_SVG_INLINE_IMAGES;
     const CLocaleScope numbers;
+    const ExactColourScope colours(player.api, &svg.text);
     const wmf_error_t played = wmf_play(player.api, 0, &box);
-    char* text = nullptr;
-    unsigned long length = 0;
-    wmf_stream_destroy(player.api, device->out, &text, &length);
     device->out = nullptr;
-    if (played != wmf_E_None || !text || length == 0) {
+    if (played != wmf_E_None || svg.text.isEmpty() || svg.beyondLimit) {
         return std::nullopt;
     }
-    return WithGdiFills(
-        WithReadableText(QByteArray(text, static_cast<qsizetype>(length)), TextCharsets(bytes)));
+    return WithGdiFills(WithReadableText(svg.text, TextCharsets(bytes)));
 }
 
 } // namespace

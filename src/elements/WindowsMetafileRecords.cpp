@@ -1,8 +1,12 @@
 #include "elements/WindowsMetafileRecords.h"
 
 #include "elements/MetafileBitmap.h"
+#include "elements/MetafileLimits.h"
 #include "xml/LittleEndian.h"
 
+#include <functional>
+#include <numeric>
+#include <queue>
 #include <vector>
 
 namespace vevezo {
@@ -139,8 +143,13 @@ std::optional<PlaceableFrame> CheckWindowsMetafile(QByteArrayView bytes) {
         declaredWords * 2 > file.Size() || largest < 3 || largest * 2 > file.Size()) {
         return std::nullopt;
     }
-    if (!WalkRecords(file, largest, [](quint16 function, const View& p, qint64 words) {
-            return RecordFits(function, p, words);
+    const qint64 objectSlots = file.UInt16(h + 10);
+    qint64 records = 0;
+    if (!WalkRecords(file, largest, [&](quint16 function, const View& p, qint64 words) {
+            ++records;
+            return records <= kMaxMetafileRecords &&
+                   objectSlots * records <= kMaxObjectSlotsTimesRecords &&
+                   RecordFits(function, p, words);
         })) {
         return std::nullopt;
     }
@@ -150,16 +159,20 @@ std::optional<PlaceableFrame> CheckWindowsMetafile(QByteArrayView bytes) {
 QList<int> TextCharsets(QByteArrayView bytes) {
     const View file(bytes);
     // The object table: a font's character set, -1 for another object, -2 for a free slot.
-    std::vector<int> objects(file.UInt16(kPlaceableSize + 10), -2);
+    // A new object takes the lowest free slot, kept at the top of a heap of the free ones.
+    constexpr int kFree = -2;
+    std::vector<int> objects(file.UInt16(kPlaceableSize + 10), kFree);
+    std::vector<int> numbers(objects.size());
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::priority_queue<int, std::vector<int>, std::greater<>> free(std::greater<>(),
+                                                                    std::move(numbers));
     std::vector<int> saved;
     int current = 0;
     QList<int> charsets;
     const auto place = [&](int value) {
-        for (int& slot : objects) {
-            if (slot == -2) {
-                slot = value;
-                return;
-            }
+        if (!free.empty()) {
+            objects[static_cast<size_t>(free.top())] = value;
+            free.pop();
         }
     };
     WalkRecords(file, file.Size() / 2, [&](quint16 function, const View& p, qint64) {
@@ -177,8 +190,9 @@ QList<int> TextCharsets(QByteArrayView bytes) {
             place(-1);
             break;
         case kDeleteObject:
-            if (index < objects.size()) {
-                objects[index] = -2;
+            if (index < objects.size() && objects[index] != kFree) {
+                objects[index] = kFree;
+                free.push(index);
             }
             break;
         case kSelectObject:

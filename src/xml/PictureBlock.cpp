@@ -11,12 +11,19 @@ namespace vevezo {
 
 namespace {
 
-constexpr std::array<std::pair<PictureKind, const char*>, 4> kKindNames = {{
+constexpr std::array<std::pair<PictureKind, const char*>, 6> kKindNames = {{
     {PictureKind::Bitmap, "TBitmap"},
     {PictureKind::Jpeg, "TJPEGImage"},
     {PictureKind::Metafile, "TMetafile"},
     {PictureKind::Icon, "TIcon"},
+    {PictureKind::Png, "TPngImage"},
+    {PictureKind::Gif, "TGIFImage"},
 }};
+
+// Kinds whose image runs to the end of the block, without a count before it.
+bool RunsToTheEnd(PictureKind kind) {
+    return kind == PictureKind::Icon || kind == PictureKind::Png || kind == PictureKind::Gif;
+}
 
 constexpr char kSignature[] = "TPF0";
 constexpr char kKeepClass[] = "TImageKeep";
@@ -48,7 +55,7 @@ QByteArray WritePictureBlock(const PictureBytes& picture) {
         AppendShortString(block, name);
         if (kind == PictureKind::Metafile) {
             AppendCount(block, static_cast<quint32>(picture.image.size()) + 4);
-        } else if (kind != PictureKind::Icon) {
+        } else if (!RunsToTheEnd(kind)) {
             AppendCount(block, static_cast<quint32>(picture.image.size()));
         }
         block.append(picture.image);
@@ -72,7 +79,7 @@ std::optional<PictureBytes> ReadPictureBlock(QByteArrayView block) {
             continue;
         }
         PictureBytes picture{kind, {}};
-        if (kind == PictureKind::Icon) {
+        if (RunsToTheEnd(kind)) {
             picture.image = reader.Take(reader.Left()).toByteArray();
         } else if (kind == PictureKind::Metafile) {
             const quint32 count = reader.UInt32();

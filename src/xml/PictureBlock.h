@@ -9,7 +9,8 @@
 namespace vevezo {
 
 // A picture as its bytes: its kind and the file image of that kind (a BMP file, a JPEG file, an
-// enhanced or placeable Windows metafile, an icon file), kept as they were read.
+// enhanced or placeable Windows metafile, an icon file, a PNG or GIF file), kept as they were
+// read.
 struct PictureBytes {
     PictureKind kind = PictureKind::Empty;
     QByteArray image;
@@ -18,9 +19,10 @@ struct PictureBytes {
 };
 
 // The picture block: the kind's name (one length byte, then at most 63 characters: "TBitmap",
-// "TJPEGImage", "TMetafile", "TIcon"; a single 0 byte for an empty picture), then the image:
-// a 32-bit little-endian count before a bitmap or JPEG image, a count that includes its own four
-// bytes before a metafile image, no count before an icon (it runs to the end).
+// "TJPEGImage", "TMetafile", "TIcon", "TPngImage", "TGIFImage"; a single 0 byte for an empty
+// picture), then the image: a 32-bit little-endian count before a bitmap or JPEG image, a count
+// that includes its own four bytes before a metafile image, no count before an icon, PNG or GIF
+// file (it runs to the end).
 QByteArray WritePictureBlock(const PictureBytes& picture);
 // None for a kind that is not known or an image cut short.
 std::optional<PictureBytes> ReadPictureBlock(QByteArrayView block);

@@ -95,9 +95,9 @@ TEST(ReadPicture, EveryFileKindReadsAtItsOwnSize) {
         {"bitmap.emf", PictureKind::Metafile, {231, 151}, true},
         {"shapes.wmf", PictureKind::Metafile, {302, 227}, true},
         {"text.wmf", PictureKind::Metafile, {283, 170}, true},
-        // What the platform's loader reads besides becomes a bitmap.
-        {"badge.png", PictureKind::Bitmap, {24, 16}, false},
-        {"dot.gif", PictureKind::Bitmap, {1, 1}, false},
+        // What the platform's loader reads besides keeps its file too.
+        {"badge.png", PictureKind::Png, {24, 16}, true},
+        {"dot.gif", PictureKind::Gif, {1, 1}, true},
     };
     for (const Case& c : cases) {
         const QByteArray bytes = PictureFile(c.file);
@@ -257,7 +257,7 @@ TEST(BinaryText, AnEmptyPictureIsAKeepStreamWithoutData) {
 }
 
 TEST(HexSource, PicturesKeepTheirBytesThroughTheDesignText) {
-    for (const char* file : {"logo.bmp", "photo.jpg", "icon.ico"}) {
+    for (const char* file : {"logo.bmp", "photo.jpg", "icon.ico", "badge.png"}) {
         const Picture picture = *ReadPictureBytes(PictureFile(file));
         const QString text = PictureToHexSource(picture);
         EXPECT_TRUE(text.startsWith(QStringLiteral("\r\n    "))) << file;

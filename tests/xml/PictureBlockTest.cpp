@@ -32,8 +32,10 @@ TEST(PictureBlock, EveryKindIsFramedAsItsNameAndCountSay) {
         // A metafile's count includes its own four bytes.
         {{PictureKind::Metafile, image}, Bytes({9}) + "TMetafile" + Bytes({8, 0, 0, 0}) + image},
         {{PictureKind::Metafile, {}}, Bytes({9}) + "TMetafile" + Bytes({4, 0, 0, 0})},
-        // An icon runs to the end.
+        // An icon, a PNG and a GIF file run to the end.
         {{PictureKind::Icon, image}, Bytes({5}) + "TIcon" + image},
+        {{PictureKind::Png, image}, Bytes({9}) + "TPngImage" + image},
+        {{PictureKind::Gif, image}, Bytes({9}) + "TGIFImage" + image},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WritePictureBlock(c.picture), c.block) << c.block.toHex().constData();
