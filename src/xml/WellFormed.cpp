@@ -45,7 +45,7 @@ void CountNodes(void* data, const XML_Char*, const XML_Char** attributes) {
 
 bool IsWellFormed(const char* utf8, size_t size, int& faultLine, size_t maxNodes) {
     const Parser parser = NewParser();
-    NodeCount count{parser.get(), maxNodes};
+    NodeCount count{parser.get(), maxNodes > 0 ? maxNodes : XmlNodeBound(size)};
     XML_SetUserData(parser.get(), &count);
     XML_SetStartElementHandler(parser.get(), CountNodes);
     // The text goes in pieces, as the parser's lengths are int.

@@ -231,6 +231,9 @@ TEST(XmlDocument, ATextOfMoreNodesThanTheBoundIsRefusedBeforeATreeIsBuilt) {
             EXPECT_EQ(e.text(), QStringLiteral("XML 内容的元素和属性超过了 5 个的上限。"));
         }
     }
+    // The bound grows with a long text, a node for every 16 bytes.
+    EXPECT_EQ(XmlNodeBound(100), kMaxXmlNodes);
+    EXPECT_EQ(XmlNodeBound(16 * (kMaxXmlNodes + 5)), kMaxXmlNodes + 5);
     // Through a document, with the bound of every text.
     QByteArray many = "<a>";
     many += QByteArray("<i/>").repeated(int(kMaxXmlNodes));
