@@ -12,7 +12,7 @@ namespace vevezo {
 class Canvas;
 class TEMFPages;
 class TRptEMFMakers;
-struct TEMFPage;
+class TEMFPage;
 
 // The most slots a sheet has; a design asking for more (or for none) is held to 1 … 16.
 inline constexpr int kMaxSheetSlots = 16;
