@@ -1,20 +1,26 @@
 #include "CommandLine.h"
 
+#include "Help.h"
+
 #include <cstdio>
 #include <string>
 #include <unistd.h>
 
 namespace vevezo::cli {
 
-bool Parse(QCommandLineParser& parser, const QString& command, const QStringList& args,
-           const char* usage) {
+std::optional<int> Parse(QCommandLineParser& parser, const QString& command,
+                         const QStringList& args, const char* usage) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        PrintCommandHelp(parser, usage);
+        return kExitDone;
+    }
     if (!parser.parse(QStringList{QStringLiteral("vevezo ") + command} + args)) {
         std::fprintf(stderr, "vevezo %s: %s\nusage: %s\n", VEVEZO_TEXT(command),
                      VEVEZO_TEXT(parser.errorText()), usage);
-        return false;
+        return kExitUsage;
     }
-    return true;
+    return std::nullopt;
 }
 
 int Fail(const QString& text) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vevezo/ReportSet.h>
 #include <vevezo/Runtime.h>
 
@@ -16,10 +17,11 @@ namespace vevezo::cli {
 // Exit codes: done, failed, or the command line was wrong.
 enum ExitCode : int { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
 
-// Parses a command's arguments (those after the command word); on a wrong command line prints
-// the parser's complaint and the command's usage and answers false.
-bool Parse(QCommandLineParser& parser, const QString& command, const QStringList& args,
-           const char* usage);
+// Parses a command's arguments (those after the command word). Answers nothing when the command
+// is to run; the exit code when it is not: kExitDone after --help or -h printed the command's
+// help, kExitUsage after a wrong command line printed the parser's complaint and the usage.
+std::optional<int> Parse(QCommandLineParser& parser, const QString& command,
+                         const QStringList& args, const char* usage);
 
 // Prints "vevezo: TEXT" on standard error and answers kExitFailed.
 int Fail(const QString& text);

@@ -228,8 +228,8 @@ int Info(const QStringList& args) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A report set or design."));
     parser.addOption({QStringLiteral("json"), QStringLiteral("Describe it as JSON.")});
-    if (!Parse(parser, QStringLiteral("info"), args, kUsage)) {
-        return kExitUsage;
+    if (const auto done = Parse(parser, QStringLiteral("info"), args, kUsage)) {
+        return *done;
     }
     if (parser.positionalArguments().size() != 1) {
         std::fprintf(stderr, "usage: %s\n", kUsage);

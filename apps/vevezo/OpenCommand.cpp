@@ -21,8 +21,8 @@ int Open(const QStringList& args) {
     parser.addOption({QStringLiteral("size"), QStringLiteral("The window's size in pixels."),
                       QStringLiteral("WIDTHxHEIGHT")});
     AddFileAndSourceOptions(parser);
-    if (!Parse(parser, QStringLiteral("open"), args, kUsage)) {
-        return kExitUsage;
+    if (const auto done = Parse(parser, QStringLiteral("open"), args, kUsage)) {
+        return *done;
     }
     ViewOptions options;
     options.screenshot = parser.value(QStringLiteral("screenshot"));

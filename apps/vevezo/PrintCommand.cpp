@@ -25,8 +25,8 @@ int Print(const QStringList& args) {
                       QStringLiteral("OUT")});
     parser.addOption({QStringLiteral("list-printers"), QStringLiteral("List the printers.")});
     AddFileAndSourceOptions(parser);
-    if (!Parse(parser, QStringLiteral("print"), args, kUsage)) {
-        return kExitUsage;
+    if (const auto done = Parse(parser, QStringLiteral("print"), args, kUsage)) {
+        return *done;
     }
     if (parser.isSet(QStringLiteral("list-printers"))) {
         for (const QString& name : PrinterNames()) {

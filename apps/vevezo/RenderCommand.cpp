@@ -21,8 +21,8 @@ int Render(const QStringList& args) {
     parser.addOption(
         {QStringLiteral("pages"), QStringLiteral("Pages such as 1-3,5."), QStringLiteral("RANGE")});
     AddFileAndSourceOptions(parser);
-    if (!Parse(parser, QStringLiteral("render"), args, kUsage)) {
-        return kExitUsage;
+    if (const auto done = Parse(parser, QStringLiteral("render"), args, kUsage)) {
+        return *done;
     }
     RenderOptions options;
     options.pages = parser.value(QStringLiteral("pages"));

@@ -11,8 +11,8 @@ int Convert(const QStringList& args) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("A report set."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The converted set."));
-    if (!Parse(parser, QStringLiteral("convert"), args, kUsage)) {
-        return kExitUsage;
+    if (const auto done = Parse(parser, QStringLiteral("convert"), args, kUsage)) {
+        return *done;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2) {
@@ -45,8 +45,8 @@ int Pack(const QStringList& args) {
         {QStringLiteral("o"), QStringLiteral("The report set."), QStringLiteral("OUT")});
     parser.addOption({QStringLiteral("shared"), QStringLiteral("All reports share the sources.")});
     AddSourceOptions(parser);
-    if (!Parse(parser, QStringLiteral("pack"), args, kUsage)) {
-        return kExitUsage;
+    if (const auto done = Parse(parser, QStringLiteral("pack"), args, kUsage)) {
+        return *done;
     }
     const QString out = parser.value(QStringLiteral("o"));
     const QStringList designs = parser.positionalArguments();

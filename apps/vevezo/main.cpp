@@ -1,33 +1,30 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Help.h"
 
 #include <QApplication>
+#include <QtGlobal>
 #include <cstdio>
 #include <vevezo/Runtime.h>
 
 namespace {
 
-void Usage() {
-    std::fputs("usage: vevezo <command> [arguments]\n"
-               "\n"
-               "commands:\n"
-               "  info FILE [--json]   describe a report set (reports, sources, records) or a\n"
-               "                       report design (paper, margins, elements)\n"
-               "  convert IN OUT       convert a report set between .rpp, .zrp, .htm and\n"
-               "                       content text (.txt), chosen by the extensions\n"
-               "  pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]... DESIGN...\n"
-               "                       make a report set of designs and database sources\n"
-               "  render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] [--pages RANGE]\n"
-               "         [--db CONNECTION] [--source NAME=COMMAND]...\n"
-               "                       render a report set or design to pages\n"
-               "  print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate]\n"
-               "        [--pdf OUT.pdf] [--db CONNECTION] [--source NAME=COMMAND]...\n"
-               "                       print a report set or design; --list-printers names\n"
-               "                       the printers (the last one writes the PDF file)\n"
-               "  open FILE [--screenshot OUT.png] [--size WIDTHxHEIGHT]\n"
-               "       [--db CONNECTION] [--source NAME=COMMAND]...\n"
-               "                       show a report set or design in the viewer window\n",
-               stderr);
+// Qt's offscreen platform tells, each time a window is shown, that it cannot pass size hints on:
+// nothing a user can act on.
+QtMessageHandler qtHandler = nullptr;
+
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("propagateSizeHints"))) {
+        return;
+    }
+    if (qtHandler) {
+        qtHandler(type, context, text);
+    }
+}
+
+bool IsHelp(const QString& word) {
+    return word == QLatin1String("--help") || word == QLatin1String("-h") ||
+           word == QLatin1String("help");
 }
 
 } // namespace
@@ -35,12 +32,26 @@ void Usage() {
 int main(int argc, char** argv) {
     vevezo::PrepareHeadlessRuntime();
     QApplication app(argc, argv);
+    qtHandler = qInstallMessageHandler(QuietPlatformNotes);
     QStringList args = vevezo::CommandLineArguments(argc, argv).mid(1);
     if (args.isEmpty()) {
-        Usage();
+        vevezo::cli::PrintUsage(stderr);
         return vevezo::cli::kExitUsage;
     }
-    const QString command = args.takeFirst();
+    QString command = args.takeFirst();
+    if (command == QLatin1String("--version")) {
+        std::printf("vevezo %s\n", VEVEZO_VERSION);
+        return vevezo::cli::kExitDone;
+    }
+    if (IsHelp(command)) {
+        // "help COMMAND" is "COMMAND --help".
+        if (command != QLatin1String("help") || args.isEmpty()) {
+            vevezo::cli::PrintHelp();
+            return vevezo::cli::kExitDone;
+        }
+        command = args.takeFirst();
+        args = QStringList{QStringLiteral("--help")};
+    }
     if (command == QLatin1String("info")) {
         return vevezo::cli::Info(args);
     }
@@ -60,6 +71,6 @@ int main(int argc, char** argv) {
         return vevezo::cli::Pack(args);
     }
     std::fprintf(stderr, "vevezo: unknown command '%s'\n", VEVEZO_TEXT(command));
-    Usage();
+    vevezo::cli::PrintUsage(stderr);
     return vevezo::cli::kExitUsage;
 }

@@ -360,6 +360,35 @@ TEST_F(Cli, SourcesOnlyReadTheirDatabase) {
     EXPECT_TRUE(Run(Words("info|out.rpp")).out.contains("2 records"));
 }
 
+TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
+    const struct {
+        const char* args;
+        const char* out; // in standard output
+    } cases[] = {
+        {"--help", "NAME=COMMAND"},
+        {"-h", "Provider=PostgreSQL;Host=h"},
+        {"help", "usage: vevezo <command>"},
+        {"help|render", "usage: vevezo render FILE"},
+        {"render|--help", "--dpi <N>"},
+        {"print|-h", "--copies <N>"},
+        {"pack|--help", "databases are opened read-only"},
+        {"info|--help", "usage: vevezo info FILE [--json]"},
+        {"--version", "vevezo 0."},
+    };
+    for (const auto& c : cases) {
+        const CliResult run = Run(Words(c.args));
+        EXPECT_EQ(run.exit, kDone) << c.args << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.out)) << c.args << ": " << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << c.args << ": " << run.err.toStdString();
+    }
+    // A command without its help has none of the sources' words.
+    EXPECT_FALSE(Run(Words("convert|--help")).out.contains("NAME=COMMAND"));
+    // Showing the viewer's window tells the user nothing of Qt's platform.
+    const CliResult shot = Run(Words("open|set.rpp|--screenshot|shot.png|--size|640x480"));
+    EXPECT_EQ(shot.exit, kDone) << shot.err.toStdString();
+    EXPECT_FALSE(shot.err.contains("propagateSizeHints")) << shot.err.toStdString();
+}
+
 TEST_F(Cli, AReportWithoutSourcesShowsTheSystemSource) {
     ASSERT_TRUE(WriteBytes(QFile::encodeName(Path("pages.xml")),
                            Gb("<BVReport PaperWidth=\"1000\" PaperHeight=\"500\"><div ID=\"P\" "

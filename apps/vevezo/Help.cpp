@@ -1,0 +1,73 @@
+// What `vevezo --help`, `vevezo help` and `vevezo COMMAND --help` print.
+#include "Help.h"
+
+#include "CommandLine.h"
+
+namespace vevezo::cli {
+
+namespace {
+
+constexpr const char* kSourcesHelp =
+    "database sources:\n"
+    "  --db CONNECTION      the database the sources read, as a connection string:\n"
+    "                         orders.db                               an SQLite file\n"
+    "                         Provider=SQLite;Data Source=orders.db   the same\n"
+    "                         Provider=PostgreSQL;Host=h;Port=5432;Database=d;User ID=u;"
+    "Password=p\n"
+    "                         DSN=name;UID=u;PWD=p                    ODBC\n"
+    "                       databases are opened read-only\n"
+    "  --source NAME=COMMAND\n"
+    "                       a source named NAME holding the records of COMMAND, an SQL query\n"
+    "                       (or a shaping command) of the database, as in\n"
+    "                         --source \"Orders=select id, customer from orders\"\n"
+    "                       a design's DataField=\"Orders.customer\" shows its column; a source\n"
+    "                       of the name a report already has replaces it, and the first one\n"
+    "                       drives the records when the report names none\n";
+
+} // namespace
+
+void PrintUsage(std::FILE* out) {
+    std::fputs("usage: vevezo <command> [arguments]\n"
+               "       vevezo help [COMMAND] | --help | --version\n"
+               "\n"
+               "commands:\n"
+               "  info FILE [--json]   describe a report set (reports, sources, records) or a\n"
+               "                       report design (paper, margins, elements)\n"
+               "  convert IN OUT       convert a report set between .rpp, .zrp, .htm and\n"
+               "                       content text (.txt), chosen by the extensions\n"
+               "  pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]... DESIGN...\n"
+               "                       make a report set of designs and database sources\n"
+               "  render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] [--pages RANGE]\n"
+               "         [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "                       render a report set or design to pages\n"
+               "  print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate]\n"
+               "        [--pdf OUT.pdf] [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "                       print a report set or design; --list-printers names\n"
+               "                       the printers (the last one writes the PDF file)\n"
+               "  open FILE [--screenshot OUT.png] [--size WIDTHxHEIGHT]\n"
+               "       [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "                       show a report set or design in the viewer window\n",
+               out);
+}
+
+void PrintHelp() {
+    PrintUsage(stdout);
+    std::fputs("\n", stdout);
+    std::fputs(kSourcesHelp, stdout);
+    std::fputs("\npages: --pages 1,3,5-7 picks pages by number; exit codes: 0 done, 1 failed "
+               "(the reason on\nstandard error), 2 a wrong command line\n",
+               stdout);
+}
+
+void PrintCommandHelp(const QCommandLineParser& parser, const char* usage) {
+    std::printf("usage: %s\n", usage);
+    // Qt's help text after its own usage line: the options and arguments with their words.
+    QString text = parser.helpText();
+    text = text.mid(text.indexOf(u'\n') + 1);
+    std::printf("%s", VEVEZO_TEXT(text));
+    if (parser.helpText().contains(QLatin1String("--db"))) {
+        std::printf("\n%s", kSourcesHelp);
+    }
+}
+
+} // namespace vevezo::cli
