@@ -25,6 +25,8 @@ inline constexpr const char* OutOfMemory = "内存不足，无法完成操作。
 inline constexpr const char* PageTooLargeForPdf =
     "纸张 %1 × %2 毫米超过了 PDF 页面每边 %3 毫米的上限。";
 inline constexpr const char* CannotWrite = "不能写入文件 \"%1\"。";
+// A file (%1) that cannot be written, with the system's reason (%2).
+inline constexpr const char* CannotWriteBecause = "不能写入文件 \"%1\"：%2";
 inline constexpr const char* NotABoolean = "\"%1\" 不是有效的逻辑值。";
 inline constexpr const char* BadFormatText = "格式字符串 \"%1\" 无效。";
 inline constexpr const char* NotADateTime = "无效的日期时间值。";

@@ -104,7 +104,8 @@ QString StagedFiles::Stage(const QString& finalName) {
                            QByteArray::number(qint64(getpid())) + QByteArrayLiteral(".XXXXXX");
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
-        throw Error(QString::fromUtf8(msg::CannotWrite).arg(finalName));
+        throw Error(
+            QString::fromUtf8(msg::CannotWriteBecause).arg(finalName, qt_error_string(errno)));
     }
     staged_.push_back({temporary, finalName, descriptor});
     fchmod(descriptor, FinalMode(final));
@@ -125,7 +126,8 @@ QStringList StagedFiles::Commit() {
     for (const Staged& file : staged_) {
         // rename() replaces the old file in one step, so that it is never lost half-way.
         if (std::rename(file.temporary.constData(), LocalFileName(file.final).constData()) != 0) {
-            throw Error(QString::fromUtf8(msg::CannotWrite).arg(file.final));
+            throw Error(
+                QString::fromUtf8(msg::CannotWriteBecause).arg(file.final, qt_error_string(errno)));
         }
         finals << file.final;
     }

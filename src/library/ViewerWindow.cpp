@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QImageWriter>
 
 namespace vevezo {
 
@@ -71,8 +72,10 @@ Result ShowViewerWindow(const ReportSet& set, const ViewOptions& options) {
     if (!options.screenshot.isEmpty()) {
         // Laid out once the window has taken its size; the pages in view are drawn by the grab.
         QCoreApplication::processEvents();
-        if (!view.grab().save(options.screenshot, "PNG")) {
-            return Result::Failure(QString::fromUtf8(msg::CannotWrite).arg(options.screenshot));
+        QImageWriter writer(options.screenshot, "png");
+        if (!writer.write(view.grab().toImage())) {
+            return Result::Failure(QString::fromUtf8(msg::CannotWriteBecause)
+                                       .arg(options.screenshot, writer.errorString()));
         }
         return Result();
     }

@@ -34,6 +34,15 @@ void Open(QFile& file, const QString& name, int flags, QIODevice::OpenMode mode)
     file.open(descriptor, mode, QFileDevice::AutoCloseHandle);
 }
 
+// Open for writing; a file that cannot be opened is named with the system's reason.
+void OpenToWrite(QFile& file, const QString& name, int flags) {
+    try {
+        Open(file, name, flags, QIODevice::WriteOnly);
+    } catch (const Error& e) {
+        throw Error(QString::fromUtf8(msg::CannotWriteBecause).arg(name, e.text()));
+    }
+}
+
 void WriteAll(QFile& file, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         throw Error(QString::fromUtf8(msg::NotSavedToFile));
@@ -96,7 +105,7 @@ void WriteFileContent(const QString& fileName, const QVariant& content) {
     struct stat info {};
     if (stat(LocalFileName(fileName).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         // A device or pipe is written to, never replaced by a file.
-        Open(file, fileName, O_WRONLY, QIODevice::WriteOnly);
+        OpenToWrite(file, fileName, O_WRONLY);
         WriteAll(file, bytes);
         return;
     }
@@ -107,13 +116,13 @@ void WriteFileContent(const QString& fileName, const QVariant& content) {
     } catch (const Error&) {
         // Where no temporary file can be made beside the target (a folder we may not write
         // to), the file is written in place, as it would be without the safeguard.
-        Open(file, fileName, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly);
+        OpenToWrite(file, fileName, O_WRONLY | O_CREAT | O_TRUNC);
         WriteAll(file, bytes);
         return;
     }
     file.setFileName(stagedName);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw Error(file.errorString());
+        throw Error(QString::fromUtf8(msg::CannotWriteBecause).arg(fileName, file.errorString()));
     }
     WriteAll(file, bytes);
     file.close();

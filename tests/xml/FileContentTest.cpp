@@ -64,8 +64,10 @@ TEST(FileContent, FileThatCannotBeCreatedThrowsTheSystemsMessage) {
             WriteFileContent(name, QByteArray("content"));
             ADD_FAILURE() << "wrote " << name.toStdString();
         } catch (const Error& error) {
-            EXPECT_FALSE(error.text().isEmpty()) << name.toStdString();
-            EXPECT_NE(error.text(), QString::fromUtf8(msg::NotSavedToFile)) << name.toStdString();
+            // The file named, and the system's reason after it.
+            const QString named = QStringLiteral("不能写入文件 \"%1\"：").arg(name);
+            EXPECT_TRUE(error.text().startsWith(named)) << error.text().toStdString();
+            EXPECT_GT(error.text().size(), named.size()) << name.toStdString();
         }
     }
     EXPECT_EQ(ReadFileContent(plainFile), QByteArray("x"));
