@@ -2,6 +2,7 @@
 
 #include "Help.h"
 
+#include <QFile>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -31,6 +32,9 @@ int Fail(const QString& text) {
 void AddSourceOptions(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("db"), QStringLiteral("The database connection string."),
                       QStringLiteral("CONNECTION")});
+    parser.addOption({QStringLiteral("db-file"),
+                      QStringLiteral("A file whose first line is the connection string."),
+                      QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("source"),
                       QStringLiteral("A database source: its name and command."),
                       QStringLiteral("NAME=COMMAND")});
@@ -42,12 +46,12 @@ void AddFileAndSourceOptions(QCommandLineParser& parser) {
 }
 
 int WithPages(const QCommandLineParser& parser, const std::function<Result(ReportSet&)>& work) {
-    QList<SourceCommand> sources;
-    if (!SourceOptions(parser, sources)) {
+    const std::optional<SourceBinding> binding = SourceOptions(parser);
+    if (!binding) {
         return kExitUsage;
     }
     ReportSet set;
-    Result step = OpenAndMakePages(set, parser, sources);
+    Result step = OpenAndMakePages(set, parser, *binding);
     if (step) {
         step = work(set);
     }
@@ -55,10 +59,10 @@ int WithPages(const QCommandLineParser& parser, const std::function<Result(Repor
 }
 
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
-                        const QList<SourceCommand>& sources) {
+                        const SourceBinding& binding) {
     Result step = set.OpenFile(parser.positionalArguments().first());
     if (step) {
-        step = set.BindSources(parser.value(QStringLiteral("db")), sources);
+        step = set.BindSources(binding.connection, binding.sources);
     }
     if (step) {
         step = set.MakePages(TerminalProgress("planning"));
@@ -66,22 +70,61 @@ Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
     return step;
 }
 
-bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources) {
+namespace {
+
+// The connection of --db, --db-file or VEVEZO_DB; nothing, with a message printed, when it
+// cannot be had.
+std::optional<QString> ConnectionOption(const QCommandLineParser& parser) {
+    const bool given = parser.isSet(QStringLiteral("db"));
+    if (given && parser.isSet(QStringLiteral("db-file"))) {
+        std::fprintf(stderr, "vevezo: give the connection by --db or by --db-file, not both\n");
+        return std::nullopt;
+    }
+    if (given) {
+        return parser.value(QStringLiteral("db"));
+    }
+    if (parser.isSet(QStringLiteral("db-file"))) {
+        const QString name = parser.value(QStringLiteral("db-file"));
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "vevezo: --db-file: 不能读取文件 \"%s\"：%s\n", VEVEZO_TEXT(name),
+                         VEVEZO_TEXT(file.errorString()));
+            return std::nullopt;
+        }
+        return QString::fromUtf8(file.readLine()).trimmed();
+    }
+    return qEnvironmentVariable("VEVEZO_DB");
+}
+
+} // namespace
+
+std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser) {
+    SourceBinding binding;
     for (const QString& text : parser.values(QStringLiteral("source"))) {
         const qsizetype equals = text.indexOf(u'=');
         if (equals <= 0) {
             std::fprintf(stderr, "vevezo: --source wants NAME=COMMAND, not %s\n",
                          VEVEZO_TEXT(text));
-            return false;
+            return std::nullopt;
         }
-        sources.append({text.left(equals), text.mid(equals + 1)});
+        binding.sources.append({text.left(equals), text.mid(equals + 1)});
     }
-    if (sources.isEmpty() && parser.isSet(QStringLiteral("db"))) {
+    const bool connectionGiven =
+        parser.isSet(QStringLiteral("db")) || parser.isSet(QStringLiteral("db-file"));
+    if (binding.sources.isEmpty() && connectionGiven) {
         std::fprintf(stderr, "vevezo: --db connects the sources of --source NAME=COMMAND; "
                              "give at least one\n");
-        return false;
+        return std::nullopt;
     }
-    return true;
+    const std::optional<QString> connection = ConnectionOption(parser);
+    if (!connection) {
+        return std::nullopt;
+    }
+    // The environment's connection serves the sources given; without sources it is not used.
+    if (!binding.sources.isEmpty()) {
+        binding.connection = *connection;
+    }
+    return binding;
 }
 
 Progress TerminalProgress(const char* what) {

@@ -26,12 +26,20 @@ std::optional<int> Parse(QCommandLineParser& parser, const QString& command,
 // Prints "vevezo: TEXT" on standard error and answers kExitFailed.
 int Fail(const QString& text);
 
-// The --db and --source options of commands that bind database sources.
+// The --db, --db-file and --source options of commands that bind database sources.
 void AddSourceOptions(QCommandLineParser& parser);
-// The sources given as --source NAME=COMMAND; false, with a message printed, for one without a
-// name and for --db without any source.
+// The database sources of a command: the connection and the commands of --source NAME=COMMAND.
+struct SourceBinding {
+    QString connection;
+    QList<SourceCommand> sources;
+};
 
-bool SourceOptions(const QCommandLineParser& parser, QList<SourceCommand>& sources);
+// The sources given as --source NAME=COMMAND, and their connection: --db, else the first line of
+// the file of --db-file (so that a password need not stand on a command line that others can
+// see), else the environment's VEVEZO_DB. Nothing, with a message printed, for a source without
+// a name, --db and --db-file together, a --db-file that cannot be read, and a connection given
+// without any source.
+std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser);
 
 // The FILE argument and the source options of commands that make pages of a file.
 void AddFileAndSourceOptions(QCommandLineParser& parser);
@@ -39,7 +47,7 @@ void AddFileAndSourceOptions(QCommandLineParser& parser);
 // Opens the command's file, binds the sources of --db and --source and makes the pages,
 // showing the planning's progress.
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
-                        const QList<SourceCommand>& sources);
+                        const SourceBinding& binding);
 
 // Reads the source options, opens the file and makes its pages, then does the command's work
 // on them; the exit code (a usage error for bad source options).

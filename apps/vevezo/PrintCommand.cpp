@@ -34,8 +34,12 @@ int Print(const QStringList& args) {
         }
         return kExitDone;
     }
-    QList<SourceCommand> sources;
-    if (parser.positionalArguments().size() != 1 || !SourceOptions(parser, sources)) {
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "usage: %s\n", kUsage);
+        return kExitUsage;
+    }
+    const std::optional<SourceBinding> binding = SourceOptions(parser);
+    if (!binding) {
         std::fprintf(stderr, "usage: %s\n", kUsage);
         return kExitUsage;
     }
@@ -54,7 +58,7 @@ int Print(const QStringList& args) {
         }
     }
     ReportSet set;
-    Result step = OpenAndMakePages(set, parser, sources);
+    Result step = OpenAndMakePages(set, parser, *binding);
     if (step) {
         step = set.Print(request, TerminalProgress("printing"));
     }

@@ -50,12 +50,12 @@ int Pack(const QStringList& args) {
     }
     const QString out = parser.value(QStringLiteral("o"));
     const QStringList designs = parser.positionalArguments();
-    QList<SourceCommand> sources;
     if (out.isEmpty() || designs.isEmpty()) {
         std::fprintf(stderr, "usage: %s\n", kUsage);
         return kExitUsage;
     }
-    if (!SourceOptions(parser, sources)) {
+    const std::optional<SourceBinding> binding = SourceOptions(parser);
+    if (!binding) {
         return kExitUsage;
     }
     ReportSet set;
@@ -73,7 +73,7 @@ int Pack(const QStringList& args) {
         set.Providers().SetSingleDataSources(kAutomationTrue);
     }
     if (step) {
-        step = set.BindSources(parser.value(QStringLiteral("db")), sources);
+        step = set.BindSources(binding->connection, binding->sources);
     }
     if (step) {
         step = set.Save(out);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -76,12 +77,12 @@ struct Cli : ::testing::Test {
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     bool Exists(const char* name) const { return QFile::exists(Path(name)); }
 
-    CliResult Run(const QStringList& args) const {
+    CliResult Run(const QStringList& args, QProcessEnvironment environment = {}) const {
         QList<QByteArray> bytes;
         for (const QString& arg : args) {
             bytes << arg.toUtf8();
         }
-        return RunCli(dir.path(), bytes);
+        return RunCli(dir.path(), bytes, environment);
     }
 };
 
@@ -393,6 +394,52 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
     const CliResult shot = Run(Words("open|set.rpp|--screenshot|shot.png|--size|640x480"));
     EXPECT_EQ(shot.exit, kDone) << shot.err.toStdString();
     EXPECT_FALSE(shot.err.contains("propagateSizeHints")) << shot.err.toStdString();
+}
+
+TEST_F(Cli, AConnectionComesFromTheCommandLineAFileOrTheEnvironment) {
+    ASSERT_TRUE(WriteBytes(QFile::encodeName(Path("connection.txt")), "orders.db\nignored\n"));
+    const auto withDb = [](const char* connection) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        if (connection) {
+            environment.insert(QStringLiteral("VEVEZO_DB"), QString::fromUtf8(connection));
+        }
+        return environment;
+    };
+    const QString packed =
+        QStringLiteral("pack|-o|out.rpp|--source|Orders=select * from orders|design.xml");
+    const struct {
+        const char* what;
+        QString args;
+        const char* environmentDb;
+    } cases[] = {
+        {"--db", packed + QStringLiteral("|--db|orders.db"), nullptr},
+        {"--db-file", packed + QStringLiteral("|--db-file|connection.txt"), nullptr},
+        {"VEVEZO_DB", packed, "orders.db"},
+        // What the command line gives comes before the environment.
+        {"--db before VEVEZO_DB", packed + QStringLiteral("|--db|orders.db"), "missing.db"},
+        {"--db-file before VEVEZO_DB", packed + QStringLiteral("|--db-file|connection.txt"),
+         "missing.db"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(Path("out.rpp"));
+        const CliResult run = Run(c.args.split(u'|'), withDb(c.environmentDb));
+        ASSERT_EQ(run.exit, kDone) << c.what << ": " << run.err.toStdString();
+        EXPECT_TRUE(Run(Words("info|out.rpp")).out.contains("2 records")) << c.what;
+    }
+    QFile::remove(Path("out.rpp"));
+    const Refusal refused[] = {
+        {"both", "pack|-o|out.rpp|--db|orders.db|--db-file|connection.txt|--source|O=x|design.xml",
+         kUsage, "not both", "out.rpp"},
+        {"a file that is not there",
+         "render|design.xml|-o|out.pdf|--db-file|none.txt|--source|Orders=select 1", kUsage,
+         "--db-file: 不能读取文件 \"none.txt\"", "out.pdf"},
+        {"a file without sources", "render|set.rpp|-o|out.pdf|--db-file|connection.txt", kUsage,
+         "give at least one", "out.pdf"},
+    };
+    for (const Refusal& c : refused) {
+        ExpectRefused(*this, c);
+    }
 }
 
 TEST_F(Cli, AReportWithoutSourcesShowsTheSystemSource) {
