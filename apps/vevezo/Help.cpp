@@ -14,6 +14,7 @@ constexpr const char* kSourcesHelp =
     "                         Provider=SQLite;Data Source=orders.db   the same\n"
     "                         Provider=PostgreSQL;Host=h;Port=5432;Database=d;User ID=u;"
     "Password=p\n"
+    "                         postgresql://u:p@h:5432/d               PostgreSQL as a URI\n"
     "                         DSN=name;UID=u;PWD=p                    ODBC\n"
     "                       databases are opened read-only\n"
     "  --db-file FILE       the connection string on the first line of a file, so that a\n"

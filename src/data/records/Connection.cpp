@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
 #include <sys/stat.h>
 
 namespace vevezo {
@@ -63,9 +66,75 @@ void OpenSqlite(QSqlDatabase& db, const QString& path) {
     db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(local.toPercentEncoding("/")));
 }
 
+// Opens the database; one that does not open is removed and its reason thrown.
+void Open(QSqlDatabase& db, const QString& name) {
+    if (!db.open()) {
+        const QString why = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        CannotConnect(why);
+    }
+}
+
+// The PostgreSQL connection's settings; reports only read, so every transaction is read-only.
+struct PostgresSettings {
+    QString host;
+    int port = -1;
+    QString database;
+    QString user;
+    QString password;
+    QStringList options; // further libpq keywords, "key=value"
+};
+
+void SetUpPostgres(QSqlDatabase& db, const PostgresSettings& settings) {
+    db.setHostName(settings.host);
+    if (settings.port > 0) {
+        db.setPort(settings.port);
+    }
+    db.setDatabaseName(settings.database);
+    db.setUserName(settings.user);
+    db.setPassword(settings.password);
+    QStringList options = settings.options;
+    options << QStringLiteral("options='-c default_transaction_read_only=on'");
+    db.setConnectOptions(options.join(u';'));
+}
+
+bool IsPostgresUri(const QString& text) {
+    return text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+           text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+// "postgresql://user:password@host:port/database?key=value&...": the host may also be given as
+// the query's "host" (a socket folder); other query keys are libpq's own.
+PostgresSettings PostgresFromUri(const QString& text) {
+    const QUrl url(text);
+    PostgresSettings settings;
+    settings.host = url.host();
+    settings.port = url.port(-1);
+    settings.database = url.path(QUrl::FullyDecoded).mid(1);
+    settings.user = url.userName(QUrl::FullyDecoded);
+    settings.password = url.password(QUrl::FullyDecoded);
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (key == QLatin1String("host")) {
+            settings.host = value;
+        } else if (!key.isEmpty() && !value.contains(u';') && !value.contains(u' ')) {
+            settings.options << key + u'=' + value;
+        }
+    }
+    return settings;
+}
+
 } // namespace
 
 Connection::Connection(const QString& connectionString) : text_(connectionString) {
+    if (IsPostgresUri(connectionString.trimmed())) {
+        const QString name = NewConnectionName();
+        QSqlDatabase db = AddDatabase(QStringLiteral("QPSQL"), name);
+        SetUpPostgres(db, PostgresFromUri(connectionString.trimmed()));
+        Open(db, name);
+        name_ = name;
+        return;
+    }
     const vevezo::ConnectionString cs(connectionString);
     QString provider = cs.Value({"Provider"});
     if (provider.startsWith(QLatin1String("MSDataShape"), Qt::CaseInsensitive)) {
@@ -87,15 +156,13 @@ Connection::Connection(const QString& connectionString) : text_(connectionString
             OpenSqlite(db, cs.Value({"Data Source", "Database", "DBQ"}));
         } else if (Is(provider, {"PostgreSQL", "PgSQL", "Npgsql"}) || Is(driver, {"QPSQL"})) {
             db = AddDatabase(QStringLiteral("QPSQL"), name);
-            db.setHostName(cs.Value({"Host", "Server", "Data Source"}));
             const QString port = cs.Value({"Port"});
-            if (!port.isEmpty()) {
-                db.setPort(port.toInt());
-            }
-            db.setDatabaseName(cs.Value({"Database", "Initial Catalog"}));
-            db.setUserName(cs.Value({"User ID", "UID", "User", "Username"}));
-            db.setPassword(cs.Value({"Password", "PWD"}));
-            db.setConnectOptions(QStringLiteral("options='-c default_transaction_read_only=on'"));
+            SetUpPostgres(db, {cs.Value({"Host", "Server", "Data Source"}),
+                               port.isEmpty() ? -1 : port.toInt(),
+                               cs.Value({"Database", "Initial Catalog"}),
+                               cs.Value({"User ID", "UID", "User", "Username"}),
+                               cs.Value({"Password", "PWD"}),
+                               {}});
         } else if (cs.Has("DSN") || !driver.isEmpty()) {
             // The ODBC driver manager reads the whole string itself.
             db = AddDatabase(QStringLiteral("QODBC"), name);
@@ -105,12 +172,7 @@ Connection::Connection(const QString& connectionString) : text_(connectionString
             QSqlDatabase::removeDatabase(name);
             CannotConnect(QString::fromUtf8(msg::UnknownProvider).arg(connectionString));
         }
-        if (!db.open()) {
-            const QString why = db.lastError().text();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            CannotConnect(why);
-        }
+        Open(db, name);
     }
     name_ = name;
 }

@@ -10,6 +10,7 @@ namespace vevezo {
 //   Provider=SQLite;Data Source=orders.db        Driver=QSQLITE;Database=orders.db
 //   orders.db                                    (a path to an SQLite file)
 //   Provider=PostgreSQL;Host=h;Port=5432;Database=d;User ID=u;Password=p
+//   postgresql://u:p@h:5432/d?sslmode=require    (host=/socket/folder in the query too)
 //   DSN=name;UID=u;PWD=p                          Driver={SQLite3 ODBC Driver};Database=x.db
 //   Provider=MSDataShape;Data Provider=NONE;      (no database: hand-made shaped records)
 //   Provider=MSDataShape;Data Provider=SQLite;Data Source=orders.db   (shaping over SQLite)

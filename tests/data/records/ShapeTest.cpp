@@ -167,4 +167,26 @@ TEST_F(Shaping, ConnectionStringForms) {
     for (const QString& text : bad) {
         EXPECT_THROW(Connection{text}, Error) << text.toStdString();
     }
+    // A PostgreSQL URI goes to PostgreSQL's driver with its host and port, or the socket folder
+    // of its query: the driver's refusal names where it tried.
+    const QString socketFolder = dir_.filePath(QStringLiteral("sockets"));
+    const struct {
+        QString uri;
+        QString tried;
+    } uris[] = {
+        {QStringLiteral("postgresql://x:p%40ss@127.0.0.1:1/none"), QStringLiteral("port 1")},
+        {QStringLiteral("postgres://x@/none?host=") + socketFolder +
+             QStringLiteral("&connect_timeout=2"),
+         socketFolder + QStringLiteral("/.s.PGSQL.5432")},
+    };
+    for (const auto& c : uris) {
+        try {
+            Connection connection(c.uri);
+            ADD_FAILURE() << "connected to " << c.uri.toStdString();
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.text().contains(c.tried)) << e.text().toStdString();
+            EXPECT_FALSE(e.text().contains(QStringLiteral("不能识别的连接字符串")))
+                << e.text().toStdString();
+        }
+    }
 }
