@@ -66,10 +66,9 @@ void PrintHelp() {
 void PrintCommandHelp(const QCommandLineParser& parser, const char* usage) {
     std::printf("usage: %s\n", usage);
     // Qt's help text after its own usage line: the options and arguments with their words.
-    QString text = parser.helpText();
-    text = text.mid(text.indexOf(u'\n') + 1);
-    std::printf("%s", VEVEZO_TEXT(text));
-    if (parser.helpText().contains(QLatin1String("--db"))) {
+    const QString text = parser.helpText();
+    std::printf("%s", VEVEZO_TEXT(text.mid(text.indexOf(u'\n') + 1)));
+    if (text.contains(QLatin1String("--db"))) {
         std::printf("\n%s", kSourcesHelp);
     }
 }

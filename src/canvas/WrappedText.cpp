@@ -37,17 +37,6 @@ WrappedText::WrappedText(const QString& text, const QFont& font, QPaintDevice* d
       option_(alignment) {
     option_.setWrapMode(wordBreak ? QTextOption::WordWrap : QTextOption::NoWrap);
     option_.setTabStopDistance(kTabCharacters * QFontMetricsF(font, device).averageCharWidth());
-    if (text_.size() <= kPieceCharacters) {
-        whole_ = LayOut(0, text_.size(), -1);
-        qreal y = 0;
-        for (int i = 0; i < whole_->lineCount(); ++i) {
-            const QTextLine line = whole_->lineAt(i);
-            bounds_ |= line.naturalTextRect();
-            y += line.height();
-        }
-        height_ = static_cast<int>(std::ceil(y));
-        return;
-    }
     LayOutInPieces();
 }
 
@@ -77,10 +66,12 @@ std::unique_ptr<QTextLayout> WrappedText::LayOut(qsizetype start, qsizetype leng
 
 void WrappedText::LayOutInPieces() {
     qreal y = 0;
-    for (qsizetype start = 0; start < text_.size();) {
+    // An empty text is one piece too: it has a line of the font's height.
+    qsizetype start = 0;
+    do {
         const qsizetype end = PieceEnd(text_, start);
         const bool last = end == text_.size();
-        const std::unique_ptr<QTextLayout> layout = LayOut(start, end - start, -1);
+        std::unique_ptr<QTextLayout> layout = LayOut(start, end - start, -1);
         // The last line of a piece may go on in the next one: it is laid out again there. When
         // it is the only line, a word longer than a piece is broken where the piece ends, and a
         // line that is not wrapped is cut there (what follows is beyond any page).
@@ -100,9 +91,14 @@ void WrappedText::LayOutInPieces() {
             piece.height += line.height();
         }
         y += piece.height;
-        pieces_.push_back(piece);
         start = next;
-    }
+        // A text of one piece keeps its layout for drawing.
+        if (last && pieces_.empty()) {
+            whole_ = std::move(layout);
+            break;
+        }
+        pieces_.push_back(piece);
+    } while (start < text_.size());
     height_ = static_cast<int>(std::ceil(y));
 }
 

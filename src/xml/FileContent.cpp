@@ -70,15 +70,18 @@ QByteArray ReadFileContent(const QString& fileName, qsizetype limit) {
         throw Error(
             QString::fromUtf8(msg::FileSizeTooLarge).arg(fileName).arg(file.size()).arg(limit));
     }
-    // Read in pieces up to the limit: devices and pipes tell no size and may never end. The
-    // buffer grows by doubling, but never past the limit and one piece.
+    // Read in pieces up to the limit: devices and pipes tell no size and may never end. A file
+    // is read into room for its size and the byte that tells its end; a device's buffer grows by
+    // doubling, but never past the limit and one piece.
     constexpr qsizetype kPiece = 1 << 20;
     QByteArray bytes;
-    bytes.reserve(file.isSequential() ? kPiece : qMax<qsizetype>(file.size(), 1));
+    bytes.reserve(file.isSequential() ? kPiece : file.size() + 1);
     while (true) {
-        const qsizetype want = qMin(kPiece, limit + 1 - bytes.size());
         const qsizetype used = bytes.size();
-        if (used + want > bytes.capacity()) {
+        qsizetype want = qMin(kPiece, limit + 1 - used);
+        if (used < bytes.capacity()) {
+            want = qMin(want, bytes.capacity() - used);
+        } else {
             bytes.reserve(qMin(qMax(bytes.capacity() * 2, used + want), limit + 1));
         }
         bytes.resize(used + want);

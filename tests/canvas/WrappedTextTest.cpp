@@ -96,3 +96,16 @@ TEST(WrappedText, AWordOrALineLongerThanAPieceIsCutWhereThePieceEnds) {
                                 Qt::AlignLeft);
     EXPECT_NEAR(unwrapped.Height(), 2 * line, 2);
 }
+
+TEST(WrappedText, ShortAndEmptyTextsHaveTheLinesOfOneLayout) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    QImage device = Blank(10);
+    const QString exact = QStringLiteral("词 ").repeated(int(WrappedText::kPieceCharacters / 2));
+    for (const QString& text : {QString(), QStringLiteral("\n"), QStringLiteral("一行"), exact}) {
+        const WrappedText laidOut(text, font, &device, kWidth, true, Qt::AlignLeft);
+        const OneLayout whole(text, font, &device, true);
+        EXPECT_EQ(laidOut.Height(), static_cast<int>(std::ceil(whole.height))) << text.size();
+        EXPECT_GT(laidOut.Height(), 0) << text.size();
+    }
+}

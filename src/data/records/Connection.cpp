@@ -127,10 +127,10 @@ PostgresSettings PostgresFromUri(const QString& text) {
 } // namespace
 
 Connection::Connection(const QString& connectionString) : text_(connectionString) {
-    if (IsPostgresUri(connectionString.trimmed())) {
+    if (const QString uri = connectionString.trimmed(); IsPostgresUri(uri)) {
         const QString name = NewConnectionName();
         QSqlDatabase db = AddDatabase(QStringLiteral("QPSQL"), name);
-        SetUpPostgres(db, PostgresFromUri(connectionString.trimmed()));
+        SetUpPostgres(db, PostgresFromUri(uri));
         Open(db, name);
         name_ = name;
         return;
