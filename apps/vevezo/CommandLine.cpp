@@ -43,6 +43,14 @@ void AddSourceOptions(QCommandLineParser& parser) {
 void AddFileAndSourceOptions(QCommandLineParser& parser) {
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A report set or design."));
     AddSourceOptions(parser);
+    parser.addOption({QStringLiteral("strict"),
+                      QStringLiteral("Fail, writing nothing, when a reference cannot resolve.")});
+}
+
+void TellWarnings(const ReportSet& set) {
+    for (const QString& warning : set.Warnings()) {
+        std::fprintf(stderr, "vevezo: 警告：%s\n", VEVEZO_TEXT(warning));
+    }
 }
 
 int WithPages(const QCommandLineParser& parser, const std::function<Result(ReportSet&)>& work) {
@@ -60,12 +68,14 @@ int WithPages(const QCommandLineParser& parser, const std::function<Result(Repor
 
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const SourceBinding& binding) {
+    set.SetStrict(parser.isSet(QStringLiteral("strict")));
     Result step = set.OpenFile(parser.positionalArguments().first());
     if (step) {
         step = set.BindSources(binding.connection, binding.sources);
     }
     if (step) {
         step = set.MakePages(TerminalProgress("planning"));
+        TellWarnings(set);
     }
     return step;
 }

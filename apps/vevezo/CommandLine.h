@@ -41,11 +41,14 @@ struct SourceBinding {
 // without any source.
 std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser);
 
-// The FILE argument and the source options of commands that make pages of a file.
+// The FILE argument, the source options and --strict of commands that make pages of a file.
 void AddFileAndSourceOptions(QCommandLineParser& parser);
 
+// Prints the set's warnings on standard error, one a line.
+void TellWarnings(const ReportSet& set);
+
 // Opens the command's file, binds the sources of --db and --source and makes the pages,
-// showing the planning's progress.
+// showing the planning's progress and telling the warnings; with --strict a warning fails.
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const SourceBinding& binding);
 

@@ -11,5 +11,6 @@ int Pack(const QStringList& args);
 int Render(const QStringList& args);
 int Print(const QStringList& args);
 int Open(const QStringList& args);
+int Check(const QStringList& args);
 
 } // namespace vevezo::cli

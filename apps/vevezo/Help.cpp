@@ -28,6 +28,14 @@ constexpr const char* kSourcesHelp =
     "                       of the name a report already has replaces it, and the first one\n"
     "                       drives the records when the report names none\n";
 
+constexpr const char* kWarningsHelp =
+    "\nwarnings: render, print, open, info and check tell on standard error (\"警告：\") what a\n"
+    "report names and cannot resolve: an attribute or element the design reader does not\n"
+    "take (a misspelt name), a source that is not bound, a field its source does not have, a\n"
+    "three-part path whose middle is no chapter, a source no report uses; the report is made\n"
+    "as designed, showing such values empty. --strict makes any warning a failure (exit 1)\n"
+    "and nothing is written.\n";
+
 } // namespace
 
 void PrintUsage(std::FILE* out) {
@@ -41,16 +49,19 @@ void PrintUsage(std::FILE* out) {
                "                       content text (.txt), chosen by the extensions\n"
                "  pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]... DESIGN...\n"
                "                       make a report set of designs and database sources\n"
-               "  render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] [--pages RANGE]\n"
+               "  render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] [--pages RANGE] [--strict]\n"
                "         [--db CONNECTION] [--source NAME=COMMAND]...\n"
                "                       render a report set or design to pages\n"
                "  print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate]\n"
-               "        [--pdf OUT.pdf] [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "        [--pdf OUT.pdf] [--strict] [--db CONNECTION] [--source NAME=COMMAND]...\n"
                "                       print a report set or design; --list-printers names\n"
                "                       the printers (the last one writes the PDF file)\n"
                "  open FILE [--screenshot OUT.png] [--size WIDTHxHEIGHT]\n"
-               "       [--db CONNECTION] [--source NAME=COMMAND]...\n"
-               "                       show a report set or design in the viewer window\n",
+               "       [--strict] [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "                       show a report set or design in the viewer window\n"
+               "  check FILE [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "                       find what cannot resolve without making pages; exit 1\n"
+               "                       when anything is found\n",
                out);
 }
 
@@ -58,6 +69,7 @@ void PrintHelp() {
     PrintUsage(stdout);
     std::fputs("\n", stdout);
     std::fputs(kSourcesHelp, stdout);
+    std::fputs(kWarningsHelp, stdout);
     std::fputs("\npages: --pages 1,3,5-7 picks pages by number; exit codes: 0 done, 1 failed "
                "(the reason on\nstandard error), 2 a wrong command line\n",
                stdout);
@@ -70,6 +82,9 @@ void PrintCommandHelp(const QCommandLineParser& parser, const char* usage) {
     std::printf("%s", VEVEZO_TEXT(text.mid(text.indexOf(u'\n') + 1)));
     if (text.contains(QLatin1String("--db"))) {
         std::printf("\n%s", kSourcesHelp);
+    }
+    if (text.contains(QLatin1String("--strict"))) {
+        std::printf("%s", kWarningsHelp);
     }
 }
 

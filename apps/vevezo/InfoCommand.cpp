@@ -217,6 +217,12 @@ void PrintReportSet(const QJsonObject& set) {
     }
 }
 
+// The description with the set's warnings, for hosts that read it.
+QJsonObject WithWarnings(QJsonObject json, const ReportSet& set) {
+    json["warnings"] = QJsonArray::fromStringList(set.Warnings());
+    return json;
+}
+
 void Print(const QJsonObject& json) {
     std::fputs(QJsonDocument(json).toJson().constData(), stdout);
 }
@@ -245,9 +251,10 @@ int Info(const QStringList& args) {
         // not open is its fault.
         Result checked = set.LoadDesigns();
         if (checked) {
-            checked = set.OpenSources();
+            checked = set.Check();
         }
-        const QJsonObject description = ReportSetJson(set.Providers());
+        TellWarnings(set);
+        const QJsonObject description = WithWarnings(ReportSetJson(set.Providers()), set);
         json ? Print(description) : PrintReportSet(description);
         return checked ? kExitDone : Fail(checked.message);
     }
@@ -255,7 +262,12 @@ int Info(const QStringList& args) {
     if (!page->LoadDesign(set.Providers().Items(0)->XML())) {
         return Fail(page->LastError());
     }
-    json ? Print(PageJson(*page)) : PrintPage(*page);
+    // A single design binds no database here: the check tells what it names and reads.
+    if (const Result checked = set.Check(); !checked) {
+        return Fail(checked.message);
+    }
+    TellWarnings(set);
+    json ? Print(WithWarnings(PageJson(*page), set)) : PrintPage(*page);
     return kExitDone;
 }
 

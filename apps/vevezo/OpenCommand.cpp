@@ -9,7 +9,7 @@ namespace vevezo::cli {
 namespace {
 
 constexpr const char* kUsage = "vevezo open FILE [--screenshot OUT.png] [--size WIDTHxHEIGHT] "
-                               "[--db CONNECTION] [--source NAME=COMMAND]...";
+                               "[--strict] [--db CONNECTION] [--source NAME=COMMAND]...";
 
 } // namespace
 

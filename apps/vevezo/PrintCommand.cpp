@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kUsage =
     "vevezo print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate] [--pdf OUT.pdf] "
-    "[--db CONNECTION] [--source NAME=COMMAND]... | vevezo print --list-printers";
+    "[--strict] [--db CONNECTION] [--source NAME=COMMAND]... | vevezo print --list-printers";
 
 } // namespace
 

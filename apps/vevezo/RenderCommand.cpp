@@ -7,8 +7,9 @@ namespace vevezo::cli {
 
 namespace {
 
-constexpr const char* kUsage = "vevezo render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] "
-                               "[--pages RANGE] [--db CONNECTION] [--source NAME=COMMAND]...";
+constexpr const char* kUsage =
+    "vevezo render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] "
+    "[--pages RANGE] [--strict] [--db CONNECTION] [--source NAME=COMMAND]...";
 
 } // namespace
 

@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("open")) {
         return vevezo::cli::Open(args);
     }
+    if (command == QLatin1String("check")) {
+        return vevezo::cli::Check(args);
+    }
     if (command == QLatin1String("pack")) {
         return vevezo::cli::Pack(args);
     }

@@ -101,6 +101,19 @@ public:
     // design does not load completely or one of its data sources does not open. The progress
     // counts a thousand steps a report, told while a report plans its pages over its records.
     Result MakePages(const Progress& progress = {});
+    // Whether references that cannot resolve (below) make MakePages fail, and with it rendering,
+    // printing and showing, instead of only being told. Off until set.
+    void SetStrict(bool strict);
+    // What the last MakePages or Check found that cannot resolve, one text each naming the
+    // report and the element or cell: an element or attribute the design reader does not take
+    // (a misspelt name), a source a report names that is not bound, a field its source does not
+    // have, a three-part path whose middle is no chapter, a source no report uses. The pages
+    // show such references empty, as designed; these texts say why.
+    QStringList Warnings() const;
+    // Loads every design and opens every source to find the warnings, making no pages. Fails
+    // as MakePages does when a design does not load or a source does not open, and in strict
+    // mode when there are warnings.
+    Result Check();
     // The page makers of the last MakePages (none before).
     IRptPageMakers& PageMakers() const;
     // The names of the reports the page makers show, in their order.

@@ -45,6 +45,8 @@ inline constexpr const char* ChapterNeedsRecords = "章节字段 \"%1\" 需要�
 inline constexpr const char* BadShape = "数据成形命令在第 %1 个字符处有误：%2";
 inline constexpr const char* BadRelation = "数据成形命令的关联字段 \"%1\" 不存在。";
 inline constexpr const char* CannotConnect = "无法连接数据库：%1";
+inline constexpr const char* UriOptionRefused =
+    "连接 URI 的选项 \"%1\" 不能使用：选项要有名字和值，值中不能有分号、空格或单引号。";
 inline constexpr const char* NoDatabase = "连接没有数据库，只能执行数据成形命令。";
 inline constexpr const char* CommandFailed = "执行命令失败：%1";
 // A command the database refused without saying why.
@@ -71,6 +73,28 @@ inline constexpr const char* OpenFailedBecause = "打开%1出错：%2";
 // The system's own text for a file that opens as neither a report set nor a design.
 inline constexpr const char* OpenFailed = "打开%1出错，可请检查是否是正确的报表文档文件。";
 inline constexpr const char* DesignNotRead = "报表 %1 的设计未能完整读入：%2";
+// What a design holds that the reader does not take: the line (%1), the element (%2) and what.
+inline constexpr const char* UnknownElementKind =
+    "第 %1 行：元素 <%2> 不是报表元素（div、img、table），没有读入。";
+inline constexpr const char* UnreadAttribute =
+    "第 %1 行：元素 %2 的属性 %3 没有读入：名字有误，或者它在这里不起作用。";
+inline constexpr const char* InsideElement = "%1 中的 <%2>";
+inline constexpr const char* UnreadElement = "第 %1 行：元素 %2 中的 <%3> 没有读入。";
+// A cell of a table (%1) by its row (%2) and column (%3), from 1.
+inline constexpr const char* CellPlace = "%1 第 %2 行第 %3 列";
+// References of a report (%1, or the element or cell) that cannot resolve against its sources.
+inline constexpr const char* InReport = "报表 %1：%2";
+inline constexpr const char* SourceNotBound = "%1：数据源 %2 没有绑定，这里显示为空。";
+inline constexpr const char* FieldNotInSource = "%1：数据源 %2 中没有字段 %3（%4）。";
+inline constexpr const char* NotAChapter =
+    "%1：%2 中的 %3 不是子数据字段，三段的路径 %4 读不到值。";
+inline constexpr const char* PathTooLong =
+    "%1：字段路径 %2 的段数太多，最多三段（数据源.字段.子数据字段）。";
+inline constexpr const char* NoFieldInPath = "%1：字段路径 \"%2\" 没有给出字段。";
+inline constexpr const char* StrictRefused = "有 %1 处引用不能解析（见上面的警告），没有输出。";
+inline constexpr const char* SourceUnused = "数据源 %1 没有被任何报表用到。";
+// A value that does not convert: the line, the element, the attribute and the reason.
+inline constexpr const char* BadValueAt = "第 %1 行：元素 %2 的属性 %3：%4";
 inline constexpr const char* SourceWithoutData = "数据源 %1 中没有可读取的数据。";
 inline constexpr const char* NoReports = "报表集中没有报表。";
 

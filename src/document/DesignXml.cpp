@@ -4,8 +4,10 @@
 #include "common/Numbers.h"
 #include "common/ScopeGuard.h"
 #include "common/Units.h"
+#include "document/DesignWarnings.h"
 #include "document/ElementRegistry.h"
 #include "document/RptDesigner.h"
+#include "document/VerbatimElement.h"
 
 #include <cstring>
 
@@ -159,20 +161,35 @@ bool TRptDesigner::LoadDesignXML(const QString& text) {
     {
         LoadScope scope(*this);
         ClearElements();
+        designWarnings_.clear();
         hasMainElement_ = false;
-        ReadPageAttributes(root);
+        // What is read is marked, so that what was not can be told.
+        const xml::ReadMarks marks;
+        ReadTellingWhere(root, marks, text, [&] { ReadPageAttributes(root); });
         {
             // The docked elements are laid out once, after the last was read (or the one that
             // did not read).
             const ScopeExit align([this] { AlignElements(); });
             const ValueScope loading(loading_, true);
-            ReadElements(root);
+            ReadElements(root, marks, text);
         }
         scriptType_ = 0;
         scriptCode_.clear();
         if (const xml::Node code = xml::Child(xml::Child(root, "Script"), "Code")) {
+            // A report has one script: its index is always 0.
+            xml::TakeAttr(code, "Index");
             scriptType_ = IntAttrOr(code, "ScriptType", 0);
             scriptCode_ = xml::Text(code);
+        }
+        for (auto a = root.first_attribute(); a; a = a.next_attribute()) {
+            if (!marks.WasRead(a)) {
+                designWarnings_ << QString::fromUtf8(msg::UnreadAttribute)
+                                       .arg(xml::LineOf(root, text))
+                                       .arg(ShownElement(root), QString::fromUtf8(a.name()));
+            }
+        }
+        if (const xml::Node script = xml::Child(root, "Script")) {
+            NoteUnread(script, marks, text, designWarnings_);
         }
         dirty_ = false;
     }
@@ -251,7 +268,7 @@ TRptElement* TRptDesigner::CreateElementFor(xml::Node node) {
     return kind ? kind->create(this) : nullptr;
 }
 
-void TRptDesigner::ReadElements(xml::Node root) {
+void TRptDesigner::ReadElements(xml::Node root, const xml::ReadMarks& marks, const QString& text) {
     const std::vector<xml::Node> nodes = xml::ChildElements(root);
     if (nodes.size() > static_cast<size_t>(kMaxElements)) {
         throw Error(QString::fromUtf8(msg::TooManyElements).arg(nodes.size()).arg(kMaxElements));
@@ -259,6 +276,12 @@ void TRptDesigner::ReadElements(xml::Node root) {
     for (const xml::Node node : nodes) {
         TRptElement* element = CreateElementFor(node);
         if (!element) {
+            // The report script is read after the elements.
+            if (std::strcmp(node.name(), "Script") != 0) {
+                designWarnings_ << QString::fromUtf8(msg::UnknownElementKind)
+                                       .arg(xml::LineOf(node, text))
+                                       .arg(xml::NodeName(node));
+            }
             continue;
         }
         // A name already on the page (a file may repeat an ID) gets the next free one instead,
@@ -272,7 +295,11 @@ void TRptDesigner::ReadElements(xml::Node root) {
         element->setObjectName(name);
         // An element that does not read completely stays on the page with what it read.
         const ScopeExit add([this, element] { AddElement(element, ElementTypeOf(element)); });
-        element->ReadXml(node);
+        ReadTellingWhere(node, marks, text, [&] { element->ReadXml(node); });
+        // An element kept as written takes everything it holds.
+        if (!qobject_cast<VerbatimElement*>(element)) {
+            NoteUnread(node, marks, text, designWarnings_);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "document/RptElement.h"
 #include "document/RptInterfaces.h"
 #include "document/SizeMargins.h"
+#include "xml/ReadMarks.h"
 
 #include <QList>
 #include <QObject>
@@ -120,6 +121,9 @@ public:
     bool LoadDesign(const QString& text) override;
     // Why the last design (through LoadDesign or a provider) did not load completely.
     QString LastError() const override { return lastError_; }
+    // What the last design held that was not read: elements of no known kind, and attributes
+    // and child elements that no element took; each text names the line and the element.
+    const QStringList& DesignWarnings() const { return designWarnings_; }
 
     // --- report script ---------------------------------------------------------------------------
     int ScriptType() const { return scriptType_; }
@@ -175,13 +179,14 @@ private:
     // Why the last design text was no design: not well-formed, or another root.
     QString NotLoadedReason() const;
     void ReadPageAttributes(xml::Node root);
-    void ReadElements(xml::Node root);
+    void ReadElements(xml::Node root, const xml::ReadMarks& marks, const QString& text);
     TRptElement* CreateElementFor(xml::Node node);
 
     QString title_;
     // Written by GetDesignXML, which is const for its callers.
     mutable QString lastError_;
     int faultLine_ = 0; // where the last design text stopped being well-formed
+    QStringList designWarnings_;
     double fileVersion_ = kVersion;
     int paperWidth_ = 0;
     int paperHeight_ = 0;

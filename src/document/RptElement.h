@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/sources/ValueBinding.h"
 #include "document/PageData.h"
 #include "xml/XmlDocument.h"
 
@@ -13,6 +14,13 @@ class TRptDesigner;
 
 // What every element of a report page shares: a name unique within the page, bounds in design
 // pixels relative to the page's client area, docking, and its share of the design XML.
+// A data reference an element makes: where it stands (the element, or a cell of it) and what it
+// binds.
+struct BoundReference {
+    QString where;
+    ValueBinding binding;
+};
+
 class TRptElement : public IRptElement {
     Q_OBJECT
 
@@ -39,6 +47,8 @@ public:
     virtual bool PlanPages(const PagePlanning&) { return false; }
     // The data source whose records a main element flows over; none when it flows without data.
     virtual QString PagingSource() const { return {}; }
+    // Adds the data references the element makes (a bound value, the cells of a table).
+    virtual void ListBindings(std::vector<BoundReference>&) const {}
 
     QString Name() const override { return objectName(); }
     TRptDesigner* Page() const { return page_; }

@@ -103,6 +103,7 @@ public:
     void SetScriptCode(const QString& value) { scriptCode_ = value; }
     void SetScriptType(int value) { scriptType_ = value; }
     ValueBinding Binding() const;
+    void ListBindings(std::vector<BoundReference>& into) const override;
 
     // --- painting (RptTextPaint.cpp) -----------------------------------------------------------
     // Paints the element on the design surface; the canvas's origin is the element's top left.

@@ -14,6 +14,12 @@ ValueBinding TRptText::Binding() const {
     return {dataType_, dataSource_, dataField_, formatType_, format_};
 }
 
+void TRptText::ListBindings(std::vector<BoundReference>& into) const {
+    if (dataType_ != rdtNone) {
+        into.push_back({Name(), Binding()});
+    }
+}
+
 void TRptText::SelectTools(Canvas& canvas) const {
     canvas.Font().Assign(font_);
     canvas.Pen().SetWidth(1);

@@ -12,6 +12,12 @@ ValueBinding TRptImage::Binding() const {
     return {dataType_, dataSource_, dataField_, rftNone, {}};
 }
 
+void TRptImage::ListBindings(std::vector<BoundReference>& into) const {
+    if (dataType_ != rdtNone) {
+        into.push_back({Name(), Binding()});
+    }
+}
+
 void TRptImage::WriteXml(xml::Node node) const {
     WriteCommonXml(node);
     if (center_) {

@@ -78,6 +78,7 @@ public:
     void SetDataSource(const QString& value) { dataSource_ = value; }
     void SetDataField(const QString& value) { dataField_ = value; }
     ValueBinding Binding() const;
+    void ListBindings(std::vector<BoundReference>& into) const override;
 
     // --- painting (RptImagePaint.cpp) ----------------------------------------------------------
     // Shows the bound picture for the page's preview row, or the placeholder while the page

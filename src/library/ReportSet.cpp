@@ -1,5 +1,6 @@
 #include "common/Messages.h"
 #include "common/Units.h"
+#include "document/BindingCheck.h"
 #include "document/RptDesigner.h"
 #include "library/Guarded.h"
 #include "library/LibraryStart.h"
@@ -71,6 +72,11 @@ PrintProgress InSteps(const Progress& progress) {
     };
 }
 
+// The sources a report reads: the shared ones, or its own.
+TRptDSOs* SourcesOf(const TRptDocs& providers, const TRptDoc& report) {
+    return providers.SingleDataSources() ? providers.DataSources() : report.DataSources();
+}
+
 Result OpenSourcesOf(const TRptDocs& providers, const QList<TRptDoc*>& reports) {
     if (providers.SingleDataSources()) {
         return OpenEach(providers.DataSources());
@@ -91,6 +97,21 @@ struct ReportSet::State {
     std::unique_ptr<TRptEMFMakers> makers = std::make_unique<TRptEMFMakers>();
     bool singleDesign = false;
     bool pagesMade = false;
+    bool strict = false;
+    QStringList warnings;
+
+    // Keeps the warnings of the reports and their pages; in strict mode, any is a failure.
+    Result Checked(const QList<TRptDoc*>& reports, const QList<const TRptDesigner*>& pages) {
+        BindingCheck check;
+        for (qsizetype i = 0; i < reports.size(); ++i) {
+            check.Report(reports[i]->Name(), *pages[i], SourcesOf(*providers, *reports[i]));
+        }
+        warnings = check.Finish();
+        if (strict && !warnings.isEmpty()) {
+            return Result::Failure(QString::fromUtf8(msg::StrictRefused).arg(warnings.size()));
+        }
+        return {};
+    }
 
     // Forgets what was open, for a new set.
     void Reset() {
@@ -98,6 +119,7 @@ struct ReportSet::State {
         providers = std::make_unique<TRptDocs>();
         singleDesign = false;
         pagesMade = false;
+        warnings.clear();
     }
 
     // Opens the bytes of a report-set file or a design; `shown` names them in a failure.
@@ -252,9 +274,50 @@ Result ReportSet::MakePages(const Progress& progress) {
                 return Result::Failure(QString::fromUtf8(msg::Cancelled));
             }
         }
+        QList<const TRptDesigner*> pages;
+        for (int i = 0; i < state_->makers->Count(); ++i) {
+            pages << state_->makers->Items(i)->MakerPage();
+        }
+        if (Result checked = state_->Checked(live, pages); !checked) {
+            return checked;
+        }
         state_->makers->SetRunOn(state_->providers->CoPages());
         state_->pagesMade = true;
         return Result();
+    });
+}
+
+void ReportSet::SetStrict(bool strict) {
+    // Pages made before are made again (and checked) before they are next used.
+    if (strict != state_->strict) {
+        state_->pagesMade = false;
+    }
+    state_->strict = strict;
+}
+
+QStringList ReportSet::Warnings() const {
+    return state_->warnings;
+}
+
+Result ReportSet::Check() {
+    return Guarded([&] {
+        const QList<TRptDoc*> live = ListLiveProviders(*state_->providers);
+        if (Result opened = OpenSourcesOf(*state_->providers, live); !opened) {
+            return opened;
+        }
+        std::vector<std::unique_ptr<TRptDesigner>> loaded;
+        QList<const TRptDesigner*> pages;
+        for (TRptDoc* report : live) {
+            GiveSources(*report);
+            auto page = std::make_unique<TRptDesigner>();
+            if (!page->LoadDesign(report->XML())) {
+                return Result::Failure(
+                    QString::fromUtf8(msg::DesignNotRead).arg(report->Name(), page->LastError()));
+            }
+            pages << page.get();
+            loaded.push_back(std::move(page));
+        }
+        return state_->Checked(live, pages);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "table/RptTable.h"
 
+#include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Units.h"
 
@@ -28,6 +29,21 @@ TRptTable::TRptTable(TRptDesigner* page) : TRptElement(page) {
 }
 
 TRptTable::~TRptTable() = default;
+
+void TRptTable::ListBindings(std::vector<BoundReference>& into) const {
+    if (!dataSource_.isEmpty()) {
+        into.push_back({Name(), {rdtNone, dataSource_, {}, rftNone, {}}});
+    }
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        for (const auto& cell : rows_[r]->Cells()) {
+            if (cell->DataType() != rdtNone) {
+                const QString where =
+                    QString::fromUtf8(msg::CellPlace).arg(Name()).arg(r + 1).arg(cell->col + 1);
+                into.push_back({where, cell->Binding()});
+            }
+        }
+    }
+}
 
 void TRptTable::SetBorder(int value) {
     border_ = std::clamp(value, 0, kMaxDesignPixels);

@@ -67,6 +67,7 @@ public:
     // TablePaging.cpp
     bool PlanPages(const PagePlanning& planning) override;
     QString PagingSource() const override { return dataSource_; }
+    void ListBindings(std::vector<BoundReference>& into) const override;
 
     // --- fields ------------------------------------------------------------------------------
     int Border() const { return border_; }

@@ -25,6 +25,7 @@ void TableDrawing::DataPage(const TPageInfo& page) {
             // Headers stand at their design places.
             RowDrawing drawing;
             drawing.record = r_.record;
+            drawing.allRecords = true;
             nextY_ += Row(groups.header, i, drawing) + spacing_;
         }
     }
@@ -37,12 +38,12 @@ void TableDrawing::DataPage(const TPageInfo& page) {
         FlatRecords(page, groups);
     }
     if (page.totalFirst > 0) {
-        GroupRows(groups.total, page.totalFirst, page.totalLast, r_.record, true);
+        GroupRows(groups.total, page.totalFirst, page.totalLast, r_.record, true, true);
     }
     if (table_.Repeats(gpsFooter)) {
-        GroupRows(groups.footer, 1, static_cast<int>(groups.footer.size()), r_.record, false);
+        GroupRows(groups.footer, 1, static_cast<int>(groups.footer.size()), r_.record, false, true);
     } else if (page.footerFirst > 0) {
-        GroupRows(groups.footer, page.footerFirst, page.footerLast, r_.record, true);
+        GroupRows(groups.footer, page.footerFirst, page.footerLast, r_.record, true, true);
     }
     if (table_.Border() > 0) {
         PixelRect frame = OnDevice(table_.FrameRect());
@@ -132,14 +133,16 @@ void TableDrawing::Band(const TPageInfo& page, const RowGroups& groups, size_t k
         runs_.clear();
     }
     if (band.firstSubTotal > 0) {
-        GroupRows(groups.subTotal, band.firstSubTotal, band.lastSubTotal, band.record, true);
+        GroupRows(groups.subTotal, band.firstSubTotal, band.lastSubTotal, band.record, true, false);
     }
 }
 
-void TableDrawing::GroupRows(const RowGroup& group, int first, int last, int record, bool clip) {
+void TableDrawing::GroupRows(const RowGroup& group, int first, int last, int record, bool clip,
+                             bool allRecords) {
     for (int i = std::max(first, 1); i <= last && i <= static_cast<int>(group.size()); ++i) {
         RowDrawing drawing;
         drawing.record = record;
+        drawing.allRecords = allRecords;
         drawing.clip = clip ? clip_ : 0;
         drawing.y = nextY_;
         nextY_ += Row(group, static_cast<size_t>(i - 1), drawing) + spacing_;
@@ -152,7 +155,7 @@ int TableDrawing::Row(const RowGroup& group, size_t index, const RowDrawing& dra
         if (drawing.merging && cell->MergeRow()) {
             Merge(*cell, r, drawing);
         } else {
-            Cell(*cell, r, drawing.record, drawing.nested);
+            Cell(*cell, r, drawing.At());
         }
     }
     return drawing.measured ? *drawing.measured : ScaledY(group[index]->height);
@@ -192,13 +195,12 @@ PixelRect TableDrawing::RowCellRect(const RowGroup& group, size_t index, const T
 }
 
 void TableDrawing::Merge(const TRptTD& cell, const PixelRect& r, const RowDrawing& drawing) {
-    QVariant value = CellValue(table_, cell, r_.lookup, {drawing.record, drawing.nested});
+    QVariant value = CellValue(table_, cell, r_.lookup, drawing.At());
     const bool equalable =
         cell.DataType() != 0 && r_.lookup && !IsPictureValue(value) && !ValueText(value).isEmpty();
     const auto pending = runs_.find(&cell);
     const auto drawRun = [&](const MergeRun& run) {
-        Cell(cell, {r.left, run.top, r.right, run.bottom}, drawing.record, drawing.nested,
-             run.value);
+        Cell(cell, {r.left, run.top, r.right, run.bottom}, drawing.At(), run.value);
     };
     if (equalable && (pending == runs_.end() || pending->value == value)) {
         MergeRun& run =
@@ -218,7 +220,7 @@ void TableDrawing::Merge(const TRptTD& cell, const PixelRect& r, const RowDrawin
             return;
         }
     }
-    Cell(cell, r, drawing.record, drawing.nested, value);
+    Cell(cell, r, drawing.At(), value);
 }
 
 } // namespace vevezo

@@ -37,6 +37,8 @@ private:
     struct RowDrawing {
         int record = 0;
         int nested = 0;
+        bool allRecords = false; // a row outside the records: header, total, footer
+        RecordPosition At() const { return {record, nested, allRecords}; }
         int index = -1; // the row's place in its group; -1 when not measured
         const std::vector<int>* heights = nullptr;
         std::optional<int> measured;
@@ -59,13 +61,15 @@ private:
     void Frame(const PixelRect& design);
     void DeviceFrame(const PixelRect& r);
     void Sides(const TRptTD& cell, const PixelRect& r);
-    void Cell(const TRptTD& cell, PixelRect r, int record, int nested,
+    void Cell(const TRptTD& cell, PixelRect r, RecordPosition at,
               std::optional<QVariant> given = std::nullopt);
 
     // TableDataPage.cpp
     void FlatRecords(const TPageInfo& page, const RowGroups& groups);
     void Band(const TPageInfo& page, const RowGroups& groups, size_t k);
-    void GroupRows(const RowGroup& group, int first, int last, int record, bool clip);
+    // `allRecords` for the rows that stand outside the records (totals and footers).
+    void GroupRows(const RowGroup& group, int first, int last, int record, bool clip,
+                   bool allRecords);
     // Draws the row and answers the device height it took.
     int Row(const RowGroup& group, size_t index, const RowDrawing& drawing);
     PixelRect RowCellRect(const RowGroup& group, size_t index, const TRptTD& cell,

@@ -35,7 +35,7 @@ int TableDrawing::ScaledY(qint64 value) const {
 void TableDrawing::Whole() {
     for (const auto& row : table_.Rows()) {
         for (const auto& cell : row->Cells()) {
-            Cell(*cell, OnDevice(cell->cellRect), r_.record, 0);
+            Cell(*cell, OnDevice(cell->cellRect), {r_.record, 0});
         }
     }
     Frame(table_.FrameRect());
@@ -51,7 +51,7 @@ void TableDrawing::Rows(int first, int last) {
         for (const auto& cell : rows[i]->Cells()) {
             const PixelRect& design = cell->cellRect;
             const qint64 bottom = std::min<qint64>(y + design.Height(), clip);
-            Cell(*cell, OnDevice(design.left, y, design.right, bottom), r_.record, 0);
+            Cell(*cell, OnDevice(design.left, y, design.right, bottom), {r_.record, 0});
         }
         y += rows[i]->height + s;
     }
@@ -97,7 +97,7 @@ void TableDrawing::Sides(const TRptTD& cell, const PixelRect& r) {
     }
 }
 
-void TableDrawing::Cell(const TRptTD& cell, PixelRect r, int record, int nested,
+void TableDrawing::Cell(const TRptTD& cell, PixelRect r, RecordPosition at,
                         std::optional<QVariant> given) {
     // Every cell sets the font, pen and brush it draws with; the table's drawing as a whole
     // keeps the canvas's state (Render), and a cell's script gets a state of its own.
@@ -116,7 +116,7 @@ void TableDrawing::Cell(const TRptTD& cell, PixelRect r, int record, int nested,
     }
     Sides(cell, r);
     std::optional<QVariant> value =
-        given ? std::move(given) : CellValue(table_, cell, r_.lookup, {record, nested});
+        given ? std::move(given) : CellValue(table_, cell, r_.lookup, at);
     const int inset = Clamped(qint64(cell.cellPadding) + 1, -kMaxDesignPixels, kMaxDesignPixels);
     r = r.Shrunk(inset, inset);
     std::optional<CanvasStateGuard> scripted;

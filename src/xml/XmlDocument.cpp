@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "common/Messages.h"
+#include "xml/ReadMarks.h"
 #include "xml/TextCodec.h"
 #include "xml/WellFormed.h"
 #include "xml/XmlNames.h"
@@ -289,11 +290,16 @@ std::optional<QString> Attr(Node node, const char* name) {
     if (!attribute) {
         return std::nullopt;
     }
+    ReadMarks::Mark(node, attribute);
     return FromUtf8(attribute.value());
 }
 
 QString AttrOr(Node node, const char* name, const QString& fallback) {
     return Attr(node, name).value_or(fallback);
+}
+
+void TakeAttr(Node node, const char* name) {
+    ReadMarks::Mark(node, node.attribute(name));
 }
 
 bool HasAttributes(Node node) {
@@ -321,6 +327,7 @@ QString NodeName(Node node) {
 }
 
 QString Text(Node node) {
+    ReadMarks::MarkText(node);
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
         return FromUtf8(node.value());
     }
@@ -385,12 +392,15 @@ std::vector<Node> ChildElements(Node node) {
 }
 
 Node Child(Node node, const char* name) {
-    return node.child(name);
+    const Node child = node.child(name);
+    ReadMarks::Mark(child);
+    return child;
 }
 
 std::vector<Node> Children(Node node, const char* name) {
     std::vector<Node> result;
     for (Node child = node.child(name); child; child = child.next_sibling(name)) {
+        ReadMarks::Mark(child);
         result.push_back(child);
     }
     return result;
@@ -403,6 +413,7 @@ Node ChildPath(Node node, const char* path) {
             break;
         }
         node = node.child(step.constData());
+        ReadMarks::Mark(node);
     }
     return node;
 }
@@ -411,6 +422,7 @@ Node ChildNoCase(Node node, const QString& name) {
     const QByteArray wanted = name.toUtf8();
     for (Node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element && EqualsNoCase(child.name(), wanted, name)) {
+            ReadMarks::Mark(child);
             return child;
         }
     }
@@ -421,6 +433,7 @@ pugi::xml_attribute AttributeNoCase(Node node, const QString& name) {
     const QByteArray wanted = name.toUtf8();
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
         if (EqualsNoCase(a.name(), wanted, name)) {
+            ReadMarks::Mark(node, a);
             return a;
         }
     }

@@ -65,6 +65,9 @@ std::optional<QString> Attr(Node node, const char* name);
 // The attribute's text, or the default when absent.
 QString AttrOr(Node node, const char* name, const QString& fallback = {});
 bool HasAttributes(Node node);
+// Takes an attribute that a reader knows and has no use for (written for other readers), so
+// that it is not told as a name the reader does not know (see ReadMarks).
+void TakeAttr(Node node, const char* name);
 
 // --- building --------------------------------------------------------------------------------
 Node AppendElement(Node parent, const char* name);

@@ -65,6 +65,22 @@ QByteArray Gb(const char* utf8) {
     return encoder.encode(QString::fromUtf8(utf8));
 }
 
+QString PdfText(const QString& pdf) {
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    return extract.waitForFinished(20000) && extract.exitCode() == 0
+               ? QString::fromUtf8(extract.readAllStandardOutput())
+               : QString();
+}
+
+bool MakeExampleDatabase(const QString& path) {
+    QProcess sqlite;
+    sqlite.setStandardInputFile(QStringLiteral(VEVEZO_EXAMPLES "/orders.sql"));
+    sqlite.start(QStringLiteral("sqlite3"), {path});
+    return sqlite.waitForFinished(20000) && sqlite.exitStatus() == QProcess::NormalExit &&
+           sqlite.exitCode() == 0;
+}
+
 bool MakeOrders(const QString& path) {
     bool made = false;
     {

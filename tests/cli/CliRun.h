@@ -23,5 +23,11 @@ bool WriteBytes(const QByteArray& name, const QByteArray& bytes);
 // Text in the report files' 8-bit code page, GB18030.
 QByteArray Gb(const char* utf8);
 
+// The text of a PDF file as pdftotext reads it; empty when it cannot be read.
+QString PdfText(const QString& pdf);
+
+// The examples' SQLite database (examples/orders.sql, through the sqlite3 program) at `path`.
+bool MakeExampleDatabase(const QString& path);
+
 // A SQLite database of two orders (id, customer: 甲, 乙) at `path`; false when it cannot be made.
 bool MakeOrders(const QString& path);

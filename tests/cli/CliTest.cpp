@@ -214,7 +214,8 @@ TEST_F(Cli, SetsThatWouldGiveNothingOrLoseDataAreRefused) {
         {"a set without reports", "convert|noreports.rpp|out.rpp", kFailed, "报表集中没有报表",
          "out.rpp"},
         {"a design in a set that does not load", "render|wide.rpp|-o|out.pdf", kFailed,
-         "报表 r 的设计未能完整读入：\"99999999999\"", "out.pdf"},
+         "报表 r 的设计未能完整读入：第 1 行：元素 <BVReport> 的属性 PaperWidth：\"99999999999\"",
+         "out.pdf"},
         {"the same told by info", "info|wide.rpp", kFailed, "\"99999999999\"", nullptr, false},
         {"a resolution of 0", "render|set.rpp|-o|out.png|--dpi|0", kUsage, "--dpi", "out.png"},
         {"a window of no size", "open|set.rpp|--size|5x5|--screenshot|shot.png", kUsage, "--size",
@@ -232,7 +233,9 @@ TEST_F(Cli, SetsThatWouldGiveNothingOrLoseDataAreRefused) {
         {"pack of a design that is no XML", "pack|-o|out.rpp|broken.xml", kFailed,
          "报表 broken 的设计未能完整读入：内容不是格式正确的 XML（第 2 行）。", "out.rpp"},
         {"pack of a design that does not load", "pack|-o|out.rpp|design.xml|badvalue.xml", kFailed,
-         "报表 badvalue 的设计未能完整读入：\"99999999999\"", "out.rpp"},
+         "报表 badvalue 的设计未能完整读入：第 1 行：元素 <BVReport> 的属性 "
+         "PaperWidth：\"99999999999\"",
+         "out.rpp"},
     };
     for (const Refusal& c : cases) {
         ExpectRefused(*this, c);

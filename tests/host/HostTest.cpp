@@ -188,6 +188,36 @@ TEST_F(Host, BindsDatabaseSourcesByNameAndKeepsTheDatabasesReason) {
     EXPECT_FALSE(sources->Items(orders)->LastError().isEmpty());
 }
 
+TEST_F(Host, TellsWhatCannotResolveAndRefusesItWhenStrict) {
+    const QString db = Database();
+    QString design = kOrderDesign;
+    design.replace(QStringLiteral("Orders.customer"), QStringLiteral("Orders.custmer"));
+    ReportSet set;
+    ASSERT_TRUE(set.OpenText(design, QStringLiteral("orders")));
+    const QList<SourceCommand> sources{
+        {QStringLiteral("Orders"), QStringLiteral("SELECT * FROM orders ORDER BY id")}};
+    ASSERT_TRUE(set.BindSources(db, sources));
+    ASSERT_TRUE(set.Check());
+    const QStringList found = set.Warnings();
+    ASSERT_EQ(found.size(), 1) << found.join(u'\n').toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("custmer"))) << found[0].toStdString();
+    // Made as designed, and told.
+    ASSERT_TRUE(set.MakePages());
+    EXPECT_EQ(set.Warnings(), found);
+
+    set.SetStrict(true);
+    const Result strict = set.Render(File("strict.pdf"));
+    EXPECT_FALSE(strict);
+    EXPECT_FALSE(QFile::exists(File("strict.pdf")));
+    EXPECT_FALSE(set.Check());
+
+    // The correct design is told nothing, strict or not.
+    ASSERT_TRUE(set.OpenText(kOrderDesign, QStringLiteral("orders")));
+    ASSERT_TRUE(set.BindSources(db, sources));
+    ASSERT_TRUE(set.Render(File("strict.pdf")));
+    EXPECT_TRUE(set.Warnings().isEmpty());
+}
+
 TEST_F(Host, ReportsWhatCannotBeOpenedOrRead) {
     ReportSet set;
     EXPECT_FALSE(set.OpenFile(File("missing.rpp")));

@@ -107,6 +107,8 @@ void FontFromXml(RptFont& font, xml::Node node) {
         // A font has four styles; higher members of the set have no meaning for it.
         font.style = SetFromText(*style) & 0xFu;
     }
+    // The height in pixels follows from the size at each device's resolution.
+    xml::TakeAttr(node, "Height");
 }
 
 } // namespace vevezo

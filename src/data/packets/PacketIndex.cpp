@@ -77,6 +77,38 @@ const std::vector<QVariant>& PacketIndex::ColumnOf(const QString& column) const 
     return *found;
 }
 
+std::optional<int> PacketIndex::NullType(int record, const QString& column,
+                                         const QString& nestedColumn, int nestedRecord) const {
+    if (!valid_ || !Record(record)) {
+        return std::nullopt;
+    }
+    xml::Node field = xml::ChildWithAttrNoCase(fields_, "Field", "Name", column);
+    xml::Node holder = Record(record);
+    QString name = column;
+    const bool nested = !nestedColumn.isEmpty() && nestedRecord >= 0;
+    if (nested) {
+        // Only the chapter's own nested records: another chapter's stand in for it in Value.
+        const auto chapter =
+            xml::AttrNoCase(NestedRowData(holder, column), QStringLiteral("Field"));
+        if (chapter && chapter->compare(column, Qt::CaseInsensitive) != 0) {
+            return std::nullopt;
+        }
+        field =
+            xml::ChildWithAttrNoCase(xml::Child(field, "Fields"), "Field", "Name", nestedColumn);
+        const std::vector<xml::Node>& rows = NestedRows(record, column);
+        if (nestedRecord >= static_cast<int>(rows.size())) {
+            return std::nullopt;
+        }
+        holder = rows[static_cast<size_t>(nestedRecord)];
+        name = nestedColumn;
+    }
+    if (!field || xml::AttributeNoCase(holder, xml::EncodeName(name))) {
+        return std::nullopt;
+    }
+    const int type = TypeOf(column, nested ? nestedColumn : QString());
+    return type == adChapter ? std::nullopt : std::optional<int>(type);
+}
+
 QVariant PacketIndex::Value(int record, const QString& column, const QString& nestedColumn,
                             int nestedRecord) const {
     if (!valid_ || !Record(record)) {

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace vevezo {
@@ -24,6 +25,11 @@ public:
     // `nestedRecord` of it, typed by the packet's field list; empty when there is none.
     QVariant Value(int record, const QString& column, const QString& nestedColumn = {},
                    int nestedRecord = -1) const;
+    // The type of a column whose value Value found empty because it is null: the record (and
+    // nested record) exists, the packet describes the column, and the record has no attribute
+    // for it. Nothing for a record or column that is not there, and for a chapter column.
+    std::optional<int> NullType(int record, const QString& column, const QString& nestedColumn = {},
+                                int nestedRecord = -1) const;
 
 private:
     // The values of one column in every record (empty where a record has none), gathered on

@@ -117,7 +117,12 @@ PostgresSettings PostgresFromUri(const QString& text) {
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (key == QLatin1String("host")) {
             settings.host = value;
-        } else if (!key.isEmpty() && !value.contains(u';') && !value.contains(u' ')) {
+        } else if (key.isEmpty() || value.isEmpty() || value.contains(u';') ||
+                   value.contains(u' ') || value.contains(u'\'')) {
+            // The driver takes options as one text split at ";", with no quoting: such a value
+            // would reach the database changed, or not at all.
+            CannotConnect(QString::fromUtf8(msg::UriOptionRefused).arg(key + u'=' + value));
+        } else {
             settings.options << key + u'=' + value;
         }
     }

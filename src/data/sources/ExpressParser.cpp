@@ -5,6 +5,7 @@
 #include "data/sources/FieldPath.h"
 #include "data/sources/SourceInterfaces.h"
 #include "expr/ExpressionEvaluator.h"
+#include "expr/VariableSubstitution.h"
 
 namespace vevezo {
 
@@ -37,6 +38,21 @@ bool IsComputedNumber(const QVariant& value) {
     }
 }
 
+// The lookup a reference ("Orders.Amount", "SUM(Orders.Amount)?#,##0.00") makes: a source named
+// like the default source, ignoring letter case, is the default source.
+ValueBinding ReferenceBinding(const QString& reference, const QString& defaultSource) {
+    const qsizetype mark = reference.indexOf(u'?');
+    const QString format = mark < 0 ? QString() : reference.mid(mark + 1);
+    const auto [kind, path] = KindOf(mark < 0 ? reference : reference.left(mark));
+    const QStringList parts = SplitFieldPath(path);
+    QString source = path;
+    if (!parts.isEmpty()) {
+        source = parts.first().compare(defaultSource, Qt::CaseInsensitive) == 0 ? defaultSource
+                                                                                : parts.first();
+    }
+    return {kind, source, path, format.isEmpty() ? rftNone : rftDefine, format};
+}
+
 } // namespace
 
 TExpressParser::TExpressParser(const QString& expression, IRptPageInfoEnumerator* pageInfo,
@@ -56,21 +72,24 @@ std::optional<QString> TExpressParser::Resolve(const QString& reference) const {
     if (!lookup_) {
         return std::nullopt;
     }
-    const qsizetype mark = reference.indexOf(u'?');
-    const QString format = mark < 0 ? QString() : reference.mid(mark + 1);
-    const auto [kind, path] = KindOf(mark < 0 ? reference : reference.left(mark));
-    const QStringList parts = SplitFieldPath(path);
-    QString source = path;
-    if (!parts.isEmpty()) {
-        source = parts.first().compare(defaultSource_, Qt::CaseInsensitive) == 0 ? defaultSource_
-                                                                                 : parts.first();
-    }
-    const QVariant value = lookup_->LookupValue(
-        {kind, source, path, format.isEmpty() ? rftNone : rftDefine, format}, at_, pageInfo_);
+    const QVariant value =
+        lookup_->LookupValue(ReferenceBinding(reference, defaultSource_), at_, pageInfo_);
     if (IsEmpty(value)) {
         return std::nullopt;
     }
     return ValueText(value);
+}
+
+std::vector<ValueBinding> TExpressParser::References(const QString& expression,
+                                                     const QString& defaultSource) {
+    std::vector<ValueBinding> references;
+    const VariableResolver record = [&](void*, const QString& name, int) {
+        references.push_back(ReferenceBinding(name, defaultSource));
+        return std::optional<QString>();
+    };
+    QString errors;
+    SubstituteVariables(expression, errors, 0, ExpressionOptions{}, record, nullptr);
+    return references;
 }
 
 } // namespace vevezo

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace vevezo {
 
@@ -23,6 +24,10 @@ public:
 
     // The value text of one reference, or nothing when it has no value.
     std::optional<QString> Resolve(const QString& reference) const;
+
+    // The lookups an expression makes, one for each of its references, without looking up.
+    static std::vector<ValueBinding> References(const QString& expression,
+                                                const QString& defaultSource);
 
 private:
     IRptPageInfoEnumerator* pageInfo_;

@@ -1,5 +1,7 @@
 #include "data/sources/FieldPath.h"
 
+#include "xml/XmlNames.h"
+
 namespace vevezo {
 
 QStringList SplitFieldPath(const QString& path) {
@@ -37,6 +39,20 @@ QString SourceOfPath(const QString& path) {
         source.chop(1);
     }
     return source;
+}
+
+xml::Node WalkPath(xml::Node from, const QStringList& parts) {
+    for (qsizetype i = 1; i < parts.size() && from; ++i) {
+        from = xml::ChildNoCase(from, parts[i]);
+    }
+    return from;
+}
+
+xml::Node WalkFields(xml::Node fields, const QStringList& parts) {
+    for (qsizetype i = 1; i < parts.size() && fields; ++i) {
+        fields = xml::ChildNoCase(fields, xml::EncodeName(parts[i]));
+    }
+    return fields;
 }
 
 } // namespace vevezo

@@ -1,7 +1,9 @@
 // The value lookup of a data-source collection: given a binding (kind, source, field path,
 // format) and a record position, the one value an element shows.
 #include "common/Error.h"
+#include "common/ExactSum.h"
 #include "common/Numbers.h"
+#include "common/ScopeGuard.h"
 #include "common/VariantType.h"
 #include "data/format/FormatValue.h"
 #include "data/packets/PacketIndex.h"
@@ -19,22 +21,6 @@
 namespace vevezo {
 
 namespace {
-
-// The element reached from a node through parts 1 ... n, each a child named like the part.
-xml::Node Walk(xml::Node from, const QStringList& parts) {
-    for (qsizetype i = 1; i < parts.size() && from; ++i) {
-        from = xml::ChildNoCase(from, parts[i]);
-    }
-    return from;
-}
-
-// The same through a field description, whose elements carry the columns' names as XML names.
-xml::Node WalkFields(xml::Node fields, const QStringList& parts) {
-    for (qsizetype i = 1; i < parts.size() && fields; ++i) {
-        fields = xml::ChildNoCase(fields, xml::EncodeName(parts[i]));
-    }
-    return fields;
-}
 
 QVariant AttrValue(xml::Node node, const char* name) {
     const auto text = xml::Attr(node, name);
@@ -74,7 +60,8 @@ public:
     Lookup(TRptDSO& source, const QStringList& parts, bool list, int formatType, QString& format,
            RecordPosition at, IRptPageInfoEnumerator* pageInfo)
         : s_(source), parts_(parts), n_(parts.size() - 1), list_(list), formatType_(formatType),
-          format_(format), row_(at.row), subRow_(at.subRow), pageInfo_(pageInfo) {}
+          format_(format), row_(at.row), subRow_(at.subRow), allRecords_(at.allRecords),
+          pageInfo_(pageInfo) {}
 
     QVariant Value(int kind) {
         switch (s_.DataType()) {
@@ -117,13 +104,13 @@ private:
             value = RegisteredOrganization();
         }
         if (formatType_ == rftDefault) {
-            format_ = xml::AttrOr(Walk(root, parts_), "Format");
+            format_ = xml::AttrOr(WalkPath(root, parts_), "Format");
         }
         return value;
     }
 
     QVariant XmlValue(int kind) {
-        const xml::Node element = Walk(s_.Document().node, parts_);
+        const xml::Node element = WalkPath(s_.Document().node, parts_);
         if (!element) {
             return {};
         }
@@ -157,6 +144,10 @@ private:
             if (n_ == 1) {
                 return s_.GetAggregateValue(parts_[1], aggregate);
             }
+            if (n_ >= 2 && allRecords_) {
+                return packet ? PacketNestedAggregateOfAll(aggregate)
+                              : RecordSetNestedAggregateOfAll(aggregate);
+            }
             if (n_ >= 2) {
                 return packet ? PacketNestedAggregate(aggregate)
                               : RecordSetNestedAggregate(aggregate);
@@ -169,9 +160,16 @@ private:
     QVariant PacketRecordValue() {
         const QString nested = n_ == 2 ? parts_[2] : QString();
         const PacketIndex& packet = s_.Packet();
-        return s_.IsMain()
-                   ? packet.Value(RecordIndex(row_), parts_[1], nested, RecordIndex(subRow_))
-                   : packet.Value(0, parts_[1], nested, 0);
+        const int record = s_.IsMain() ? RecordIndex(row_) : 0;
+        const int nestedRecord = s_.IsMain() ? RecordIndex(subRow_) : 0;
+        const QVariant value = packet.Value(record, parts_[1], nested, nestedRecord);
+        if (IsEmpty(value)) {
+            // A packet holds no attribute for a null value: it shows as a record set's does.
+            if (const auto type = packet.NullType(record, parts_[1], nested, nestedRecord)) {
+                return TypedZero(*type);
+            }
+        }
+        return value;
     }
 
     QVariant RecordSetValue() {
@@ -221,6 +219,61 @@ private:
         }
     }
 
+    // A row outside the records sums (or counts) the nested records of every record, never
+    // those of one record only.
+    QVariant RecordSetNestedAggregateOfAll(EnumRptAggType aggregate) {
+        const RecordsetPtr& records = s_.Records();
+        try {
+            if (!records || !records->IsOpen()) {
+                return {};
+            }
+            // A source that is not the main one keeps its current record.
+            QVariant bookmark;
+            if (!records->IsBOF() && !records->IsEOF() && records->Supports(adBookmark)) {
+                bookmark = records->Bookmark();
+            }
+            const ScopeExit restore([&] {
+                if (bookmark.isValid()) {
+                    records->SetBookmark(bookmark);
+                }
+            });
+            ExactSum total;
+            for (records->MoveFirst(); !records->IsEOF(); records->MoveNext()) {
+                const RecordsetPtr nested = Chapter(*records);
+                if (nested && !(nested->IsBOF() && nested->IsEOF())) {
+                    TRSSumListsProducer sums;
+                    sums.SetData(nested);
+                    AddTo(total, sums.GetValue(parts_[2], aggregate));
+                }
+            }
+            return total.ToDouble();
+        } catch (const Error&) {
+            return {};
+        }
+    }
+
+    QVariant PacketNestedAggregateOfAll(EnumRptAggType aggregate) {
+        const PacketIndex& packet = s_.Packet();
+        ExactSum total;
+        for (int r = 0; r < packet.RecordCount(); ++r) {
+            const xml::Node record = packet.Record(r);
+            if (NestedRowData(record, parts_[1])) {
+                TXmlDBSumListsProducer sums;
+                sums.SetData(record, parts_[1]);
+                AddTo(total, sums.GetValue(parts_[2], aggregate));
+            }
+        }
+        return total.ToDouble();
+    }
+
+    // Adds one record's aggregate as the decimal it prints as, so that the totals of records
+    // add up exactly.
+    static void AddTo(ExactSum& total, double value) {
+        if (const auto number = DecimalNumber::FromValue(value)) {
+            total.Add(*number);
+        }
+    }
+
     QVariant PacketNestedAggregate(EnumRptAggType aggregate) {
         const xml::Node record = s_.Packet().Record(RecordIndex(row_));
         if (!record || !NestedRowData(record, parts_[1])) {
@@ -255,6 +308,7 @@ private:
     QString& format_;
     const int row_;
     const int subRow_;
+    const bool allRecords_;
     IRptPageInfoEnumerator* pageInfo_;
 };
 

@@ -40,6 +40,9 @@ struct ValueBinding {
 struct RecordPosition {
     int row = 1;
     int subRow = 1;
+    // Asked for a row that stands outside the records (a table's header, total and footer
+    // rows): a sum or count over a chapter then covers the nested records of every record.
+    bool allRecords = false;
 };
 
 // The kind of a data type without the value-list mark.

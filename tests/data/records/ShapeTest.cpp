@@ -178,6 +178,13 @@ TEST_F(Shaping, ConnectionStringForms) {
         {QStringLiteral("postgres://x@/none?host=") + socketFolder +
              QStringLiteral("&connect_timeout=2"),
          socketFolder + QStringLiteral("/.s.PGSQL.5432")},
+        // Options the driver could not pass on as given are refused before connecting.
+        {QStringLiteral("postgresql://x@127.0.0.1:1/none?application_name=a%3Bb"),
+         QStringLiteral("application_name=a;b")},
+        {QStringLiteral("postgresql://x@127.0.0.1:1/none?application_name=a%20b"),
+         QStringLiteral("application_name=a b")},
+        {QStringLiteral("postgresql://x@127.0.0.1:1/none?sslmode="), QStringLiteral("sslmode=")},
+        {QStringLiteral("postgresql://x@127.0.0.1:1/none?=x"), QStringLiteral("\"=x\"")},
     };
     for (const auto& c : uris) {
         try {

@@ -42,7 +42,9 @@ TEST_F(Expressions, ReferencesAreLookedUpAndComputed) {
         QVariant value;
     } cases[] = {
         {"{Orders.Price}*{Orders.Qty}", 1, "", QVariant(10.0)},
-        {"{Orders.Price}*{Orders.Qty}", 2, "", QVariant(QStringLiteral("1*"))},
+        // A null quantity is the zero of its column, as a database's null is.
+        {"{Orders.Price}*{Orders.Qty}", 2, "", QVariant(0.0)},
+        {"{Orders.Price}*{Orders.Weight}", 2, "", QVariant(QStringLiteral("1*"))},
         {"{Orders.Name} 先生", 1, "", QVariant(QStringLiteral("王 先生"))},
         {"{SUM(Orders.Amount)}", 1, "", QVariant(12.5)},
         {"{sum(Orders.Amount)} + {Count(Orders.Amount)}", 1, "", QVariant(14.5)},
@@ -61,8 +63,8 @@ TEST_F(Expressions, ReferencesAreLookedUpAndComputed) {
 
 TEST_F(Expressions, AComputedNumberGivesWayToMessages) {
     // The unresolved reference is dropped, "5" computes, and the message is what shows.
-    EXPECT_EQ(Evaluate("5{Orders.Qty}", 2),
-              QVariant(QStringLiteral("变量\"Orders.Qty\"未能取到值。")));
+    EXPECT_EQ(Evaluate("5{Orders.Weight}", 2),
+              QVariant(QStringLiteral("变量\"Orders.Weight\"未能取到值。")));
 }
 
 TEST_F(Expressions, TheLookupEvaluatesKindSeven) {

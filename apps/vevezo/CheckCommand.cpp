@@ -1,0 +1,43 @@
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace vevezo::cli {
+
+int Check(const QStringList& args) {
+    constexpr const char* kUsage =
+        "vevezo check FILE [--strict] [--db CONNECTION] [--source NAME=COMMAND]...";
+    QCommandLineParser parser;
+    AddFileAndSourceOptions(parser);
+    if (const auto done = Parse(parser, QStringLiteral("check"), args, kUsage)) {
+        return *done;
+    }
+    const std::optional<SourceBinding> binding = SourceOptions(parser);
+    if (!binding) {
+        return kExitUsage;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "usage: %s\n", kUsage);
+        return kExitUsage;
+    }
+    const QString file = parser.positionalArguments().first();
+    ReportSet set;
+    Result step = set.OpenFile(file);
+    if (step) {
+        step = set.BindSources(binding->connection, binding->sources);
+    }
+    if (step) {
+        step = set.Check();
+        TellWarnings(set);
+    }
+    if (!step) {
+        return Fail(step.message);
+    }
+    // A check that finds references that cannot resolve has failed.
+    std::printf("%s：%lld 个警告\n", VEVEZO_TEXT(file),
+                static_cast<long long>(set.Warnings().size()));
+    return set.Warnings().isEmpty() ? kExitDone : kExitFailed;
+}
+
+} // namespace vevezo::cli

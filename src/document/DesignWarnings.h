@@ -1,0 +1,44 @@
+#pragma once
+
+#include "xml/ReadMarks.h"
+
+#include <QStringList>
+
+namespace vevezo {
+
+// An element as messages name it: its ID in quotes, or its tag when it has none.
+QString ShownElement(xml::Node node);
+
+// Notes in `into` what of `node` the reader never took: its attributes that were not read, and
+// the elements below it that were neither found by name nor read as text. `text` is the design
+// the node was parsed from, for the line numbers.
+void NoteUnread(xml::Node node, const xml::ReadMarks& marks, const QString& text,
+                QStringList& into);
+
+// Runs `read`; a value it could not convert is told again with the line, the element and the
+// attribute read last.
+template <typename Read>
+void ReadTellingWhere(xml::Node node, const xml::ReadMarks& marks, const QString& text,
+                      Read&& read);
+
+// The text of a conversion failure with where it happened.
+QString BadValueWhere(const QString& reason, xml::Node node, const xml::ReadMarks& marks,
+                      const QString& text);
+
+} // namespace vevezo
+
+#include "common/Error.h"
+
+namespace vevezo {
+
+template <typename Read>
+void ReadTellingWhere(xml::Node node, const xml::ReadMarks& marks, const QString& text,
+                      Read&& read) {
+    try {
+        read();
+    } catch (const ConvertError& e) {
+        throw ConvertError(BadValueWhere(e.text(), node, marks, text));
+    }
+}
+
+} // namespace vevezo
