@@ -23,5 +23,8 @@ bool WriteBytes(const QByteArray& name, const QByteArray& bytes);
 // Text in the report files' 8-bit code page, GB18030.
 QByteArray Gb(const char* utf8);
 
+// The text of a PDF as pdftotext reads it: page `page` alone, or every page when it is 0.
+QString PdfText(const QString& pdf, int page = 0);
+
 // A SQLite database of two orders (id, customer: 甲, 乙) at `path`; false when it cannot be made.
 bool MakeOrders(const QString& path);

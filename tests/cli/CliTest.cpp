@@ -453,12 +453,7 @@ TEST_F(Cli, AReportWithoutSourcesShowsTheSystemSource) {
         const CliResult run = Run({QStringLiteral("render"), QString::fromUtf8(file),
                                    QStringLiteral("-o"), QStringLiteral("pages.pdf")});
         ASSERT_EQ(run.exit, kDone) << file << ": " << run.err.toStdString();
-        QProcess extract;
-        extract.start(QStringLiteral("pdftotext"), {Path("pages.pdf"), QStringLiteral("-")});
-        ASSERT_TRUE(extract.waitForFinished(20000)) << "pdftotext is installed by scripts/setup";
-        EXPECT_TRUE(
-            QString::fromUtf8(extract.readAllStandardOutput()).contains(QStringLiteral("第 1 页")))
-            << file;
+        EXPECT_TRUE(PdfText(Path("pages.pdf")).contains(QStringLiteral("第 1 页"))) << file;
     }
 }
 
@@ -475,10 +470,7 @@ TEST_F(Cli, ARenderedPageOfANewerDesignShowsTheNotice) {
                    "Top=\"60\" Width=\"300\" Height=\"30\">正文</div></BVReport>")));
         const CliResult run = Run(Words("render|newer.xml|-o|newer.pdf"));
         ASSERT_EQ(run.exit, kDone) << run.err.toStdString();
-        QProcess extract;
-        extract.start(QStringLiteral("pdftotext"), {Path("newer.pdf"), QStringLiteral("-")});
-        ASSERT_TRUE(extract.waitForFinished(20000));
-        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        const QString text = PdfText(Path("newer.pdf"));
         EXPECT_TRUE(text.contains(QStringLiteral("正文"))) << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("提示：此报表需要更高版本的报表浏览器！")), c.notice)
             << c.version << ": " << text.toStdString();
