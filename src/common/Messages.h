@@ -51,6 +51,11 @@ inline constexpr const char* CommandFailed = "执行命令失败：%1";
 inline constexpr const char* CommandFailedUnexplained = "执行命令失败，数据库没有说明原因。";
 // A database source whose command is empty.
 inline constexpr const char* SourceWithoutCommand = "没有给出命令。";
+// A parameter (%1) that a command names as ":%1" without a value given for it.
+inline constexpr const char* ParameterWithoutValue = "命令用到的参数 %1 没有给出值。";
+// A parameter name (%1) other than ASCII letters, digits and '_' with a letter or '_' first.
+inline constexpr const char* NotAParameterName =
+    "\"%1\" 不是有效的参数名：参数名由英文字母、数字和下划线组成，不以数字开头。";
 inline constexpr const char* NoDriver = "没有安装数据库驱动 %1。";
 inline constexpr const char* NoSuchFile = "文件 \"%1\" 不存在。";
 inline constexpr const char* UnknownProvider = "不能识别的连接字符串：%1";
