@@ -1,5 +1,6 @@
 #include "common/Messages.h"
 #include "common/Units.h"
+#include "data/sources/ParameterSource.h"
 #include "document/RptDesigner.h"
 #include "library/Guarded.h"
 #include "library/LibraryStart.h"
@@ -71,6 +72,20 @@ PrintProgress InSteps(const Progress& progress) {
     };
 }
 
+// The source collections the live reports read: the shared one, else each report's own (made
+// when a report has none).
+QList<TRptDSOs*> LiveSources(const TRptDocs& providers) {
+    if (providers.SingleDataSources()) {
+        return {providers.DataSources()};
+    }
+    QList<TRptDSOs*> collections;
+    for (TRptDoc* provider : ListLiveProviders(providers)) {
+        GiveSources(*provider);
+        collections << provider->DataSources();
+    }
+    return collections;
+}
+
 Result OpenSourcesOf(const TRptDocs& providers, const QList<TRptDoc*>& reports) {
     if (providers.SingleDataSources()) {
         return OpenEach(providers.DataSources());
@@ -91,6 +106,7 @@ struct ReportSet::State {
     std::unique_ptr<TRptEMFMakers> makers = std::make_unique<TRptEMFMakers>();
     bool singleDesign = false;
     bool pagesMade = false;
+    QStringList parameters; // the names SetParameter set
 
     // Forgets what was open, for a new set.
     void Reset() {
@@ -98,6 +114,7 @@ struct ReportSet::State {
         providers = std::make_unique<TRptDocs>();
         singleDesign = false;
         pagesMade = false;
+        parameters.clear();
     }
 
     // Opens the bytes of a report-set file or a design; `shown` names them in a failure.
@@ -196,6 +213,48 @@ Result ReportSet::BindSources(const QString& connection, const QList<SourceComma
         state_->pagesMade = false;
         return Result();
     });
+}
+
+Result ReportSet::SetParameter(const QString& name, const QString& value) {
+    return Guarded([&] {
+        for (TRptDSOs* sources : LiveSources(*state_->providers)) {
+            if (!sources->SetParameter(name, value)) {
+                return Result::Failure(sources->LastError());
+            }
+        }
+        if (!state_->parameters.contains(name, Qt::CaseInsensitive)) {
+            state_->parameters << name;
+        }
+        state_->pagesMade = false;
+        return Result();
+    });
+}
+
+QStringList ReportSet::UnusedParameters() const {
+    const TRptDocs& providers = *state_->providers;
+    const QList<TRptDoc*> live = ListLiveProviders(providers);
+    const auto asked = [&](const QString& name) {
+        for (TRptDSOs* sources : LiveSources(providers)) {
+            for (int i = 0; i < sources->Count(); ++i) {
+                if (sources->Items(i)->AskedParameters().contains(name, Qt::CaseInsensitive)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto read = [&](const QString& name) {
+        return std::any_of(live.begin(), live.end(), [&](const TRptDoc* report) {
+            return MentionsParameter(report->XML(), name);
+        });
+    };
+    QStringList unused;
+    for (const QString& name : state_->parameters) {
+        if (!asked(name) && !read(name)) {
+            unused << name;
+        }
+    }
+    return unused;
 }
 
 Result ReportSet::OpenSources() {

@@ -5,12 +5,9 @@
 #include <QStringList>
 #include <optional>
 #include <utility>
+#include <vevezo/Parameters.h>
 
 namespace vevezo {
-
-// Whether a text can name a parameter: ASCII letters, digits and '_', not a digit first, as a
-// command names it after a colon (":customer").
-bool IsParameterName(const QString& name);
 
 // Values for the named parameters of commands (":customer"), which the database driver binds: a
 // value never becomes part of a command's text. Names match with letter case ignored. Handed to

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/IndexEnumerator.h"
+#include "data/records/QueryParameters.h"
 #include "data/sources/RptDSO.h"
 #include "data/sources/SourceInterfaces.h"
 
@@ -52,6 +53,11 @@ public:
     void AssignFrom(IRptSources* other) override;
     // Opens every source not yet open; only database-bound ones when asked.
     void OpenUnparsed(bool databaseOnly);
+
+    // Sets a parameter in the source "Parameters" (see IRptSources).
+    bool SetParameter(const QString& name, const QString& value) override;
+    // The parameters the source "Parameters" holds; none without it.
+    QueryParameters Parameters();
 
     // The shared connection object; setting a different one clears the connection string.
     void SetConnection(std::shared_ptr<Connection> connection);
