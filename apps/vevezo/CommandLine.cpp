@@ -38,6 +38,7 @@ void AddSourceOptions(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("source"),
                       QStringLiteral("A database source: its name and command."),
                       QStringLiteral("NAME=COMMAND")});
+    AddParameterOption(parser);
 }
 
 void AddFileAndSourceOptions(QCommandLineParser& parser) {
@@ -62,10 +63,16 @@ Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const SourceBinding& binding) {
     Result step = set.OpenFile(parser.positionalArguments().first());
     if (step) {
+        step = SetParameters(set, binding.parameters);
+    }
+    if (step) {
         step = set.BindSources(binding.connection, binding.sources);
     }
     if (step) {
         step = set.MakePages(TerminalProgress("planning"));
+    }
+    if (step) {
+        WarnUnusedParameters(set);
     }
     return step;
 }
@@ -100,6 +107,11 @@ std::optional<QString> ConnectionOption(const QCommandLineParser& parser) {
 
 std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser) {
     SourceBinding binding;
+    if (std::optional<QList<ParameterOption>> parameters = ParameterOptions(parser)) {
+        binding.parameters = *parameters;
+    } else {
+        return std::nullopt;
+    }
     for (const QString& text : parser.values(QStringLiteral("source"))) {
         const qsizetype equals = text.indexOf(u'=');
         if (equals <= 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParameterOptions.h"
+
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
@@ -26,26 +28,29 @@ std::optional<int> Parse(QCommandLineParser& parser, const QString& command,
 // Prints "vevezo: TEXT" on standard error and answers kExitFailed.
 int Fail(const QString& text);
 
-// The --db, --db-file and --source options of commands that bind database sources.
+// The --db, --db-file, --source and --param options of commands that bind database sources.
 void AddSourceOptions(QCommandLineParser& parser);
-// The database sources of a command: the connection and the commands of --source NAME=COMMAND.
+// The database sources of a command: the connection, the commands of --source NAME=COMMAND and
+// the parameters of --param NAME=VALUE.
 struct SourceBinding {
     QString connection;
     QList<SourceCommand> sources;
+    QList<ParameterOption> parameters;
 };
 
 // The sources given as --source NAME=COMMAND, and their connection: --db, else the first line of
 // the file of --db-file (so that a password need not stand on a command line that others can
 // see), else the environment's VEVEZO_DB. Nothing, with a message printed, for a source without
 // a name, --db and --db-file together, a --db-file that cannot be read, and a connection given
-// without any source.
+// without any source, and for parameters ParameterOptions refuses.
 std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser);
 
 // The FILE argument and the source options of commands that make pages of a file.
 void AddFileAndSourceOptions(QCommandLineParser& parser);
 
-// Opens the command's file, binds the sources of --db and --source and makes the pages,
-// showing the planning's progress.
+// Opens the command's file, sets the parameters of --param, binds the sources of --db and
+// --source and makes the pages, showing the planning's progress; then warns of parameters that
+// nothing used.
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const SourceBinding& binding);
 

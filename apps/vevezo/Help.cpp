@@ -26,7 +26,16 @@ constexpr const char* kSourcesHelp =
     "                         --source \"Orders=select id, customer from orders\"\n"
     "                       a design's DataField=\"Orders.customer\" shows its column; a source\n"
     "                       of the name a report already has replaces it, and the first one\n"
-    "                       drives the records when the report names none\n";
+    "                       drives the records when the report names none\n"
+    "  --param NAME=VALUE   a report parameter (give each name once): a source's command\n"
+    "                       names it as :NAME and the database binds the value, which is\n"
+    "                       never pasted into the command, as in\n"
+    "                         --source \"Orders=select * from orders where customer = :who\"\n"
+    "                         --param \"who=O'Brien\"\n"
+    "                       and designs read it as the field NAME of the source Parameters\n"
+    "                       ({Parameters.who} in an expression); NAME is ASCII letters,\n"
+    "                       digits and _, not a digit first; a command naming a parameter\n"
+    "                       not given fails, a parameter nothing uses is warned of\n";
 
 } // namespace
 
@@ -35,21 +44,24 @@ void PrintUsage(std::FILE* out) {
                "       vevezo help [COMMAND] | --help | --version\n"
                "\n"
                "commands:\n"
-               "  info FILE [--json]   describe a report set (reports, sources, records) or a\n"
+               "  info FILE [--json] [--param NAME=VALUE]...\n"
+               "                       describe a report set (reports, sources, records) or a\n"
                "                       report design (paper, margins, elements)\n"
                "  convert IN OUT       convert a report set between .rpp, .zrp, .htm and\n"
                "                       content text (.txt), chosen by the extensions\n"
-               "  pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]... DESIGN...\n"
+               "  pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "       [--param NAME=VALUE]... DESIGN...\n"
                "                       make a report set of designs and database sources\n"
                "  render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] [--pages RANGE]\n"
-               "         [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "         [--db CONNECTION] [--source NAME=COMMAND]... [--param NAME=VALUE]...\n"
                "                       render a report set or design to pages\n"
                "  print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate]\n"
                "        [--pdf OUT.pdf] [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "        [--param NAME=VALUE]...\n"
                "                       print a report set or design; --list-printers names\n"
                "                       the printers (the last one writes the PDF file)\n"
                "  open FILE [--screenshot OUT.png] [--size WIDTHxHEIGHT]\n"
-               "       [--db CONNECTION] [--source NAME=COMMAND]...\n"
+               "       [--db CONNECTION] [--source NAME=COMMAND]... [--param NAME=VALUE]...\n"
                "                       show a report set or design in the viewer window\n",
                out);
 }

@@ -38,7 +38,8 @@ int Convert(const QStringList& args) {
 
 int Pack(const QStringList& args) {
     constexpr const char* kUsage =
-        "vevezo pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]... DESIGN...";
+        "vevezo pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]... "
+        "[--param NAME=VALUE]... DESIGN...";
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("DESIGN"), QStringLiteral("Report designs."));
     parser.addOption(
@@ -73,9 +74,13 @@ int Pack(const QStringList& args) {
         set.Providers().SetSingleDataSources(kAutomationTrue);
     }
     if (step) {
+        step = SetParameters(set, binding->parameters);
+    }
+    if (step) {
         step = set.BindSources(binding->connection, binding->sources);
     }
     if (step) {
+        WarnUnusedParameters(set);
         step = set.Save(out);
     }
     return step ? kExitDone : Fail(step.message);
