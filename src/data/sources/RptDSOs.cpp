@@ -126,7 +126,7 @@ bool TRptDSOs::SetParameter(const QString& name, const QString& value) {
         lastError_ = e.text();
         return false;
     }
-    const int index = IndexOf(QString::fromLatin1(kParameterSourceName));
+    const int index = ParameterSourceIndex();
     TRptDSO* source = index >= 0 ? items_[index] : Add();
     source->SetData(QVariant());
     source->SetDataName(QString::fromLatin1(kParameterSourceName));
@@ -138,8 +138,18 @@ bool TRptDSOs::SetParameter(const QString& name, const QString& value) {
     return true;
 }
 
+int TRptDSOs::ParameterSourceIndex() {
+    // An XML document read from a set is named by its element once open.
+    for (TRptDSO* source : items_) {
+        if (source->DataName().isEmpty() && source->DataType() == EnumRptDSType::rptDSxml) {
+            source->Open();
+        }
+    }
+    return IndexOf(QString::fromLatin1(kParameterSourceName));
+}
+
 QueryParameters TRptDSOs::Parameters() {
-    const int index = IndexOf(QString::fromLatin1(kParameterSourceName));
+    const int index = ParameterSourceIndex();
     if (index < 0) {
         return {};
     }

@@ -86,6 +86,9 @@ public:
     const QStringList& PathParts(const QString& field);
 
 private:
+    // The index of the source Parameters, or -1.
+    int ParameterSourceIndex();
+
     QList<TRptDSO*> items_;
     std::shared_ptr<Connection> connection_;
     QString connectionString_;
