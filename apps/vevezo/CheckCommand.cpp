@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "ParameterOptions.h"
 
 #include <cstdio>
 
@@ -7,7 +8,8 @@ namespace vevezo::cli {
 
 int Check(const QStringList& args) {
     constexpr const char* kUsage =
-        "vevezo check FILE [--strict] [--db CONNECTION] [--source NAME=COMMAND]...";
+        "vevezo check FILE [--strict] [--db CONNECTION] [--source NAME=COMMAND]... "
+        "[--param NAME=VALUE]...";
     QCommandLineParser parser;
     AddFileAndSourceOptions(parser);
     if (const auto done = Parse(parser, QStringLiteral("check"), args, kUsage)) {
@@ -24,6 +26,9 @@ int Check(const QStringList& args) {
     const QString file = parser.positionalArguments().first();
     ReportSet set;
     Result step = set.OpenFile(file);
+    if (step) {
+        step = SetParameters(set, binding->parameters);
+    }
     if (step) {
         step = set.BindSources(binding->connection, binding->sources);
     }

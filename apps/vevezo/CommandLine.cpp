@@ -38,6 +38,7 @@ void AddSourceOptions(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("source"),
                       QStringLiteral("A database source: its name and command."),
                       QStringLiteral("NAME=COMMAND")});
+    AddParameterOption(parser);
 }
 
 void AddFileAndSourceOptions(QCommandLineParser& parser) {
@@ -70,6 +71,9 @@ Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const SourceBinding& binding) {
     set.SetStrict(parser.isSet(QStringLiteral("strict")));
     Result step = set.OpenFile(parser.positionalArguments().first());
+    if (step) {
+        step = SetParameters(set, binding.parameters);
+    }
     if (step) {
         step = set.BindSources(binding.connection, binding.sources);
     }
@@ -110,6 +114,11 @@ std::optional<QString> ConnectionOption(const QCommandLineParser& parser) {
 
 std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser) {
     SourceBinding binding;
+    if (std::optional<QList<ParameterOption>> parameters = ParameterOptions(parser)) {
+        binding.parameters = *parameters;
+    } else {
+        return std::nullopt;
+    }
     for (const QString& text : parser.values(QStringLiteral("source"))) {
         const qsizetype equals = text.indexOf(u'=');
         if (equals <= 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParameterOptions.h"
+
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
@@ -26,19 +28,21 @@ std::optional<int> Parse(QCommandLineParser& parser, const QString& command,
 // Prints "vevezo: TEXT" on standard error and answers kExitFailed.
 int Fail(const QString& text);
 
-// The --db, --db-file and --source options of commands that bind database sources.
+// The --db, --db-file, --source and --param options of commands that bind database sources.
 void AddSourceOptions(QCommandLineParser& parser);
-// The database sources of a command: the connection and the commands of --source NAME=COMMAND.
+// The database sources of a command: the connection, the commands of --source NAME=COMMAND and
+// the parameters of --param NAME=VALUE.
 struct SourceBinding {
     QString connection;
     QList<SourceCommand> sources;
+    QList<ParameterOption> parameters;
 };
 
 // The sources given as --source NAME=COMMAND, and their connection: --db, else the first line of
 // the file of --db-file (so that a password need not stand on a command line that others can
 // see), else the environment's VEVEZO_DB. Nothing, with a message printed, for a source without
 // a name, --db and --db-file together, a --db-file that cannot be read, and a connection given
-// without any source.
+// without any source, and for parameters ParameterOptions refuses.
 std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser);
 
 // The FILE argument, the source options and --strict of commands that make pages of a file.
@@ -47,8 +51,9 @@ void AddFileAndSourceOptions(QCommandLineParser& parser);
 // Prints the set's warnings on standard error, one a line.
 void TellWarnings(const ReportSet& set);
 
-// Opens the command's file, binds the sources of --db and --source and makes the pages,
-// showing the planning's progress and telling the warnings; with --strict a warning fails.
+// Opens the command's file, sets the parameters of --param, binds the sources of --db and
+// --source and makes the pages, showing the planning's progress; then tells the warnings and
+// warns of parameters that nothing used. With --strict a warning fails.
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const SourceBinding& binding);
 

@@ -230,20 +230,27 @@ void Print(const QJsonObject& json) {
 } // namespace
 
 int Info(const QStringList& args) {
-    constexpr const char* kUsage = "vevezo info FILE [--json]";
+    constexpr const char* kUsage = "vevezo info FILE [--json] [--param NAME=VALUE]...";
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A report set or design."));
     parser.addOption({QStringLiteral("json"), QStringLiteral("Describe it as JSON.")});
+    AddParameterOption(parser);
     if (const auto done = Parse(parser, QStringLiteral("info"), args, kUsage)) {
         return *done;
     }
-    if (parser.positionalArguments().size() != 1) {
+    const std::optional<QList<ParameterOption>> parameters = ParameterOptions(parser);
+    if (parser.positionalArguments().size() != 1 || !parameters) {
         std::fprintf(stderr, "usage: %s\n", kUsage);
         return kExitUsage;
     }
     const bool json = parser.isSet(QStringLiteral("json"));
     ReportSet set;
-    if (const Result opened = set.OpenFile(parser.positionalArguments().first()); !opened) {
+    Result opened = set.OpenFile(parser.positionalArguments().first());
+    if (opened) {
+        // A set's sources open with the parameters, and list them as the source Parameters.
+        opened = SetParameters(set, *parameters);
+    }
+    if (!opened) {
         return Fail(opened.message);
     }
     if (!set.IsSingleDesign()) {

@@ -9,7 +9,8 @@ namespace vevezo::cli {
 namespace {
 
 constexpr const char* kUsage = "vevezo open FILE [--screenshot OUT.png] [--size WIDTHxHEIGHT] "
-                               "[--strict] [--db CONNECTION] [--source NAME=COMMAND]...";
+                               "[--strict] [--db CONNECTION] [--source NAME=COMMAND]... "
+                               "[--param NAME=VALUE]...";
 
 } // namespace
 

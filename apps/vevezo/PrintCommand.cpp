@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kUsage =
     "vevezo print FILE [--printer NAME] [--pages RANGE] [--copies N] [--collate] [--pdf OUT.pdf] "
-    "[--strict] [--db CONNECTION] [--source NAME=COMMAND]... | vevezo print --list-printers";
+    "[--strict] [--db CONNECTION] [--source NAME=COMMAND]... [--param NAME=VALUE]... "
+    "| vevezo print --list-printers";
 
 } // namespace
 

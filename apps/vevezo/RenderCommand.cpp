@@ -8,8 +8,8 @@ namespace vevezo::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "vevezo render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] "
-    "[--pages RANGE] [--strict] [--db CONNECTION] [--source NAME=COMMAND]...";
+    "vevezo render FILE -o OUT.pdf|OUT.png|OUT.svg [--dpi N] [--pages RANGE] [--strict] "
+    "[--db CONNECTION] [--source NAME=COMMAND]... [--param NAME=VALUE]...";
 
 } // namespace
 

@@ -38,7 +38,8 @@ int Convert(const QStringList& args) {
 
 int Pack(const QStringList& args) {
     constexpr const char* kUsage =
-        "vevezo pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]... DESIGN...";
+        "vevezo pack -o OUT [--shared] [--db CONNECTION] [--source NAME=COMMAND]... "
+        "[--param NAME=VALUE]... DESIGN...";
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("DESIGN"), QStringLiteral("Report designs."));
     parser.addOption(
@@ -73,7 +74,15 @@ int Pack(const QStringList& args) {
         set.Providers().SetSingleDataSources(kAutomationTrue);
     }
     if (step) {
+        step = SetParameters(set, binding->parameters);
+    }
+    if (step) {
         step = set.BindSources(binding->connection, binding->sources);
+    }
+    // What the packed set will name and cannot resolve is told now, while it can be mended.
+    if (step) {
+        step = set.Check();
+        TellWarnings(set);
     }
     if (step) {
         step = set.Save(out);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vevezo/Export.h>
 #include <vevezo/PageMakers.h>
+#include <vevezo/Parameters.h>
 #include <vevezo/Result.h>
 #include <vevezo/RptProviders.h>
 
@@ -90,6 +91,16 @@ public:
     // others are added; the first becomes the main source when there is none. Fails with the
     // database's own message when a source does not open.
     Result BindSources(const QString& connection, const QList<SourceCommand>& sources);
+
+    // Sets a named parameter of every report, in the shared sources or else in each live
+    // report's own (see IRptSources::SetParameter): database commands name it as ":name" and the
+    // driver binds its value; designs read it as {Parameters.name}. Set it once the reports are
+    // there and before their sources are bound; a second value of a name replaces the first.
+    // Fails for a name that is no parameter name (IsParameterName) or a value XML cannot hold.
+    Result SetParameter(const QString& name, const QString& value);
+    // The parameters set here that no open database source's command asked for and no report's
+    // design reads, in the order set: worth a warning, for they change nothing.
+    QStringList UnusedParameters() const;
 
     // Opens the data sources of every report (and the shared ones); fails with the first that
     // does not open and its reason.

@@ -109,6 +109,13 @@ public:
     Q_INVOKABLE virtual QVariant TransXmlToAdo(const QVariant& packet) = 0;
     // Why the last conversion failed; empty after success.
     virtual QString LastError() const = 0;
+    // Sets a named parameter, replacing the value of one of that name (letter case ignored):
+    // database commands name it as ":name", and the driver binds its value, never pasting it
+    // into the command; values and expressions read it as field `name` of the built-in source
+    // "Parameters" ({Parameters.name}), added when there is none. Sources whose records were
+    // read with parameters read them again when next opened. False, the reason in LastError,
+    // for a name that is no parameter name (IsParameterName) or a value XML cannot hold.
+    Q_INVOKABLE virtual bool SetParameter(const QString& name, const QString& value) = 0;
 
 protected:
     explicit IRptSources(QObject* parent = nullptr) : QObject(parent) {}

@@ -53,6 +53,11 @@ inline constexpr const char* CommandFailed = "执行命令失败：%1";
 inline constexpr const char* CommandFailedUnexplained = "执行命令失败，数据库没有说明原因。";
 // A database source whose command is empty.
 inline constexpr const char* SourceWithoutCommand = "没有给出命令。";
+// A parameter (%1) that a command names as ":%1" without a value given for it.
+inline constexpr const char* ParameterWithoutValue = "命令用到的参数 %1 没有给出值。";
+// A parameter name (%1) other than ASCII letters, digits and '_' with a letter or '_' first.
+inline constexpr const char* NotAParameterName =
+    "\"%1\" 不是有效的参数名：参数名由英文字母、数字和下划线组成，不以数字开头。";
 inline constexpr const char* NoDriver = "没有安装数据库驱动 %1。";
 inline constexpr const char* NoSuchFile = "文件 \"%1\" 不存在。";
 inline constexpr const char* UnknownProvider = "不能识别的连接字符串：%1";
@@ -92,6 +97,8 @@ inline constexpr const char* PathTooLong =
     "%1：字段路径 %2 的段数太多，最多三段（数据源.字段.子数据字段）。";
 inline constexpr const char* NoFieldInPath = "%1：字段路径 \"%2\" 没有给出字段。";
 inline constexpr const char* StrictRefused = "有 %1 处引用不能解析（见上面的警告），没有输出。";
+inline constexpr const char* ParameterUnused =
+    "参数 %1 没有被用到：没有数据源的命令用到 :%1，也没有设计读取 Parameters.%1。";
 inline constexpr const char* SourceUnused = "数据源 %1 没有被任何报表用到。";
 // A value that does not convert: the line, the element, the attribute and the reason.
 inline constexpr const char* BadValueAt = "第 %1 行：元素 %2 的属性 %3：%4";

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "data/sources/ExpressParser.h"
 #include "data/sources/FieldPath.h"
+#include "data/sources/ParameterSource.h"
 #include "data/sources/RptDSOs.h"
 #include "data/sources/SystemSource.h"
 #include "document/RptDesigner.h"
@@ -31,6 +32,13 @@ bool IsChapter(xml::Node entry) {
 
 bool IsSystem(const TRptDSO& source) {
     return source.DataName().compare(QLatin1String(kSystemSourceName), Qt::CaseInsensitive) == 0;
+}
+
+// The sources every report has whether it reads them or not: the System source, and the
+// parameters (whose own use is told by the command that was given them).
+bool IsBuiltIn(const TRptDSO& source) {
+    return IsSystem(source) ||
+           source.DataName().compare(QLatin1String(kParameterSourceName), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -110,16 +118,26 @@ void BindingCheck::Field(const QString& where, TRptDSO& source, const QString& p
         warn(QString::fromUtf8(msg::PathTooLong).arg(where, path));
         return;
     }
-    const xml::Node fields = source.FieldsNode();
+    // A packet's values are found through its own field list, which names every column (the
+    // description shown to designers leaves out those without a caption).
+    const bool packet = source.DataType() == EnumRptDSType::rptDSxmldb;
+    const xml::Node fields =
+        packet ? xml::ChildPath(source.Document().node, "MetaData/Fields") : source.FieldsNode();
     if (!fields) {
         return;
     }
-    const xml::Node column = WalkFields(fields, parts.first(2));
+    const auto find = [packet](xml::Node in, const QString& name) {
+        return packet ? xml::ChildWithAttrNoCase(in, "Field", "Name", name)
+                      : WalkFields(in, {QString(), name});
+    };
+    const xml::Node column = find(fields, parts[1]);
     if (!column) {
         warn(QString::fromUtf8(msg::FieldNotInSource).arg(where, shown, parts[1], path));
-    } else if (parts.size() == 3 && !IsChapter(column)) {
+    } else if (parts.size() == 3 && !(packet ? xml::AttrOr(column, "Type") == QLatin1String("136")
+                                             : IsChapter(column))) {
         warn(QString::fromUtf8(msg::NotAChapter).arg(where, shown, parts[1], path));
-    } else if (parts.size() == 3 && !WalkFields(fields, parts)) {
+    } else if (parts.size() == 3 &&
+               !find(packet ? xml::Child(column, "Fields") : column, parts[2])) {
         warn(QString::fromUtf8(msg::FieldNotInSource).arg(where, shown, parts[2], path));
     }
 }
@@ -131,7 +149,7 @@ QStringList BindingCheck::Finish() const {
     for (TRptDSOs* sources : collections_) {
         for (int i = 0; i < sources->Count(); ++i) {
             const TRptDSO* source = sources->Items(i);
-            if (!used_.contains(source) && !IsSystem(*source)) {
+            if (!used_.contains(source) && !IsBuiltIn(*source)) {
                 warnings << QString::fromUtf8(msg::SourceUnused).arg(source->ShownName());
             }
         }

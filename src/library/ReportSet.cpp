@@ -1,5 +1,6 @@
 #include "common/Messages.h"
 #include "common/Units.h"
+#include "data/sources/ParameterSource.h"
 #include "document/BindingCheck.h"
 #include "document/RptDesigner.h"
 #include "library/Guarded.h"
@@ -77,6 +78,20 @@ TRptDSOs* SourcesOf(const TRptDocs& providers, const TRptDoc& report) {
     return providers.SingleDataSources() ? providers.DataSources() : report.DataSources();
 }
 
+// The source collections the live reports read: the shared one, else each report's own (made
+// when a report has none).
+QList<TRptDSOs*> LiveSources(const TRptDocs& providers) {
+    if (providers.SingleDataSources()) {
+        return {providers.DataSources()};
+    }
+    QList<TRptDSOs*> collections;
+    for (TRptDoc* provider : ListLiveProviders(providers)) {
+        GiveSources(*provider);
+        collections << provider->DataSources();
+    }
+    return collections;
+}
+
 Result OpenSourcesOf(const TRptDocs& providers, const QList<TRptDoc*>& reports) {
     if (providers.SingleDataSources()) {
         return OpenEach(providers.DataSources());
@@ -99,14 +114,20 @@ struct ReportSet::State {
     bool pagesMade = false;
     bool strict = false;
     QStringList warnings;
+    QStringList parameters; // the names SetParameter set
 
-    // Keeps the warnings of the reports and their pages; in strict mode, any is a failure.
-    Result Checked(const QList<TRptDoc*>& reports, const QList<const TRptDesigner*>& pages) {
+    // Keeps the warnings of the reports and their pages, and of the parameters given that
+    // nothing used; in strict mode, any is a failure.
+    Result Checked(const QList<TRptDoc*>& reports, const QList<const TRptDesigner*>& pages,
+                   const QStringList& unusedParameters) {
         BindingCheck check;
         for (qsizetype i = 0; i < reports.size(); ++i) {
             check.Report(reports[i]->Name(), *pages[i], SourcesOf(*providers, *reports[i]));
         }
         warnings = check.Finish();
+        for (const QString& name : unusedParameters) {
+            warnings << QString::fromUtf8(msg::ParameterUnused).arg(name);
+        }
         if (strict && !warnings.isEmpty()) {
             return Result::Failure(QString::fromUtf8(msg::StrictRefused).arg(warnings.size()));
         }
@@ -120,6 +141,7 @@ struct ReportSet::State {
         singleDesign = false;
         pagesMade = false;
         warnings.clear();
+        parameters.clear();
     }
 
     // Opens the bytes of a report-set file or a design; `shown` names them in a failure.
@@ -220,6 +242,48 @@ Result ReportSet::BindSources(const QString& connection, const QList<SourceComma
     });
 }
 
+Result ReportSet::SetParameter(const QString& name, const QString& value) {
+    return Guarded([&] {
+        for (TRptDSOs* sources : LiveSources(*state_->providers)) {
+            if (!sources->SetParameter(name, value)) {
+                return Result::Failure(sources->LastError());
+            }
+        }
+        if (!state_->parameters.contains(name, Qt::CaseInsensitive)) {
+            state_->parameters << name;
+        }
+        state_->pagesMade = false;
+        return Result();
+    });
+}
+
+QStringList ReportSet::UnusedParameters() const {
+    const TRptDocs& providers = *state_->providers;
+    const QList<TRptDoc*> live = ListLiveProviders(providers);
+    const auto asked = [&](const QString& name) {
+        for (TRptDSOs* sources : LiveSources(providers)) {
+            for (int i = 0; i < sources->Count(); ++i) {
+                if (sources->Items(i)->AskedParameters().contains(name, Qt::CaseInsensitive)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto read = [&](const QString& name) {
+        return std::any_of(live.begin(), live.end(), [&](const TRptDoc* report) {
+            return MentionsParameter(report->XML(), name);
+        });
+    };
+    QStringList unused;
+    for (const QString& name : state_->parameters) {
+        if (!asked(name) && !read(name)) {
+            unused << name;
+        }
+    }
+    return unused;
+}
+
 Result ReportSet::OpenSources() {
     return Guarded([&] {
         const TRptDocs& providers = *state_->providers;
@@ -278,7 +342,7 @@ Result ReportSet::MakePages(const Progress& progress) {
         for (int i = 0; i < state_->makers->Count(); ++i) {
             pages << state_->makers->Items(i)->MakerPage();
         }
-        if (Result checked = state_->Checked(live, pages); !checked) {
+        if (Result checked = state_->Checked(live, pages, UnusedParameters()); !checked) {
             return checked;
         }
         state_->makers->SetRunOn(state_->providers->CoPages());
@@ -317,7 +381,7 @@ Result ReportSet::Check() {
             pages << page.get();
             loaded.push_back(std::move(page));
         }
-        return state_->Checked(live, pages);
+        return state_->Checked(live, pages, UnusedParameters());
     });
 }
 

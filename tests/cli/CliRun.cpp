@@ -65,12 +65,16 @@ QByteArray Gb(const char* utf8) {
     return encoder.encode(QString::fromUtf8(utf8));
 }
 
-QString PdfText(const QString& pdf) {
+QString PdfText(const QString& pdf, int page) {
+    QStringList args;
+    if (page > 0) {
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
+    }
     QProcess extract;
-    extract.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    return extract.waitForFinished(20000) && extract.exitCode() == 0
-               ? QString::fromUtf8(extract.readAllStandardOutput())
-               : QString();
+    extract.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+    EXPECT_TRUE(extract.waitForFinished(20000)) << "pdftotext is installed by scripts/setup";
+    return QString::fromUtf8(extract.readAllStandardOutput());
 }
 
 bool MakeExampleDatabase(const QString& path) {

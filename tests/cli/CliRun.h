@@ -23,8 +23,8 @@ bool WriteBytes(const QByteArray& name, const QByteArray& bytes);
 // Text in the report files' 8-bit code page, GB18030.
 QByteArray Gb(const char* utf8);
 
-// The text of a PDF file as pdftotext reads it; empty when it cannot be read.
-QString PdfText(const QString& pdf);
+// The text of a PDF as pdftotext reads it: page `page` alone, or every page when it is 0.
+QString PdfText(const QString& pdf, int page = 0);
 
 // The examples' SQLite database (examples/orders.sql, through the sqlite3 program) at `path`.
 bool MakeExampleDatabase(const QString& path);

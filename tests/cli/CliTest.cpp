@@ -383,6 +383,8 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
         {"print|-h", "--copies <N>"},
         {"pack|--help", "databases are opened read-only"},
         {"info|--help", "usage: vevezo info FILE [--json]"},
+        {"--help", "{Parameters.who}"},
+        {"open|--help", "--param <NAME=VALUE>"},
         {"--version", "vevezo 0."},
     };
     for (const auto& c : cases) {
@@ -456,12 +458,7 @@ TEST_F(Cli, AReportWithoutSourcesShowsTheSystemSource) {
         const CliResult run = Run({QStringLiteral("render"), QString::fromUtf8(file),
                                    QStringLiteral("-o"), QStringLiteral("pages.pdf")});
         ASSERT_EQ(run.exit, kDone) << file << ": " << run.err.toStdString();
-        QProcess extract;
-        extract.start(QStringLiteral("pdftotext"), {Path("pages.pdf"), QStringLiteral("-")});
-        ASSERT_TRUE(extract.waitForFinished(20000)) << "pdftotext is installed by scripts/setup";
-        EXPECT_TRUE(
-            QString::fromUtf8(extract.readAllStandardOutput()).contains(QStringLiteral("第 1 页")))
-            << file;
+        EXPECT_TRUE(PdfText(Path("pages.pdf")).contains(QStringLiteral("第 1 页"))) << file;
     }
 }
 
@@ -478,10 +475,7 @@ TEST_F(Cli, ARenderedPageOfANewerDesignShowsTheNotice) {
                    "Top=\"60\" Width=\"300\" Height=\"30\">正文</div></BVReport>")));
         const CliResult run = Run(Words("render|newer.xml|-o|newer.pdf"));
         ASSERT_EQ(run.exit, kDone) << run.err.toStdString();
-        QProcess extract;
-        extract.start(QStringLiteral("pdftotext"), {Path("newer.pdf"), QStringLiteral("-")});
-        ASSERT_TRUE(extract.waitForFinished(20000));
-        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        const QString text = PdfText(Path("newer.pdf"));
         EXPECT_TRUE(text.contains(QStringLiteral("正文"))) << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("提示：此报表需要更高版本的报表浏览器！")), c.notice)
             << c.version << ": " << text.toStdString();
@@ -570,4 +564,96 @@ TEST_F(Cli, PrintingGoesToThePdfPrinterAsAsked) {
     for (const Refusal& c : cases) {
         ExpectRefused(*this, c);
     }
+}
+
+TEST_F(Cli, MalformedOrRepeatedParametersAreUsageErrorsOfEveryCommand) {
+    const char* commands[] = {"render|design.xml|-o|out.pdf", "print|design.xml|--pdf|out.pdf",
+                              "open|design.xml|--screenshot|out.png", "pack|-o|out.rpp|design.xml",
+                              "info|design.xml"};
+    const Refusal kinds[] = {
+        {"no =", "|--param|customer", kUsage, "--param wants NAME=VALUE, not customer", nullptr},
+        {"no name", "|--param|=甲", kUsage, "a parameter's name is ASCII letters", nullptr},
+        {"not a name", "|--param|客户=甲", kUsage, "a parameter's name is ASCII letters", nullptr},
+        {"a blank", "|--param|a b=1", kUsage, "a parameter's name is ASCII letters", nullptr},
+        {"twice", "|--param|who=甲|--param|WHO=乙", kUsage, "--param WHO is given twice", nullptr},
+    };
+    for (const char* command : commands) {
+        for (const Refusal& kind : kinds) {
+            const QByteArray args = QByteArray(command) + kind.args;
+            ExpectRefused(*this, {kind.what, args.constData(), kind.exit, kind.message, nullptr});
+        }
+        EXPECT_FALSE(Exists("out.pdf") || Exists("out.png") || Exists("out.rpp")) << command;
+    }
+}
+
+TEST_F(Cli, ACommandNamingAParameterNotGivenFailsAndWritesNothing) {
+    const Refusal cases[] = {
+        {"render",
+         "render|design.xml|-o|out.pdf|--db|orders.db|--source|"
+         "Orders=select * from orders where customer = :who",
+         kFailed, "命令用到的参数 who 没有给出值", "out.pdf"},
+        {"another name",
+         "pack|-o|out.rpp|--db|orders.db|--source|"
+         "Orders=select * from orders where customer = :who|--param|whom=甲|"
+         "design.xml",
+         kFailed, "命令用到的参数 who 没有给出值", "out.rpp"},
+        {"print",
+         "print|design.xml|--printer|PDF 文件|--pdf|out.pdf|--db|orders.db|--source|"
+         "Orders=select * from orders where id = :id",
+         kFailed, "命令用到的参数 id 没有给出值", "out.pdf"},
+    };
+    for (const Refusal& c : cases) {
+        ExpectRefused(*this, c);
+    }
+}
+
+TEST_F(Cli, ParametersFilterSourcesAndShowInExpressionsAndAPackedSetKeepsThem) {
+    ASSERT_TRUE(WriteBytes(QFile::encodeName(Path("titled.xml")),
+                           Gb("<BVReport PaperWidth=\"1000\" PaperHeight=\"500\"><div ID=\"T\" "
+                              "Left=\"10\" Top=\"10\" Width=\"400\" Height=\"30\" "
+                              "DataType=\"7\" DataField=\"标题：{Parameters.title}\"/><div "
+                              "ID=\"C\" Left=\"10\" Top=\"60\" Width=\"300\" Height=\"30\" "
+                              "DataType=\"1\" DataSource=\"Orders\" "
+                              "DataField=\"Orders.customer\"/></BVReport>")));
+    const QStringList bound = {
+        QStringLiteral("--db"),
+        QStringLiteral("orders.db"),
+        QStringLiteral("--source"),
+        QStringLiteral("Orders=select customer from orders where customer = :who"),
+        QStringLiteral("--param"),
+        QStringLiteral("who=乙"),
+        QStringLiteral("--param"),
+        QStringLiteral("title=二〇二四年 第 3 季度"),
+        QStringLiteral("--param"),
+        QStringLiteral("unused=x")};
+    const CliResult rendered =
+        Run(QStringList{QStringLiteral("render"), QStringLiteral("titled.xml"),
+                        QStringLiteral("-o"), QStringLiteral("titled.pdf")} +
+            bound);
+    ASSERT_EQ(rendered.exit, kDone) << rendered.err.toStdString();
+    const QString told = QString::fromUtf8(rendered.err);
+    EXPECT_TRUE(told.contains(QStringLiteral("警告：参数 unused 没有被用到")))
+        << rendered.err.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("参数 who"))) << rendered.err.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("参数 title"))) << rendered.err.toStdString();
+    const QString text = PdfText(Path("titled.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("标题：二〇二四年 第 3 季度"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("乙"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("甲"))) << text.toStdString();
+
+    // A packed set holds the records read with the parameters and the values its design shows.
+    const CliResult packed = Run(
+        QStringList{QStringLiteral("pack"), QStringLiteral("-o"), QStringLiteral("titled.rpp")} +
+        bound + QStringList{QStringLiteral("titled.xml")});
+    ASSERT_EQ(packed.exit, kDone) << packed.err.toStdString();
+    const CliResult info = Run(Words("info|titled.rpp"));
+    EXPECT_TRUE(info.out.contains("Parameters")) << info.out.toStdString();
+    ASSERT_EQ(Run(Words("render|titled.rpp|-o|packed.pdf")).exit, kDone);
+    const QString packedText = PdfText(Path("packed.pdf"));
+    EXPECT_TRUE(packedText.contains(QStringLiteral("标题：二〇二四年 第 3 季度")))
+        << packedText.toStdString();
+    EXPECT_FALSE(packedText.contains(QStringLiteral("甲"))) << packedText.toStdString();
+    // A value given again replaces the one kept.
+    ASSERT_EQ(Run(Words("render|titled.rpp|-o|again.pdf|--param|title=新")).exit, kDone);
+    EXPECT_TRUE(PdfText(Path("again.pdf")).contains(QStringLiteral("标题：新")));
 }

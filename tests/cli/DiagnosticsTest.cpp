@@ -3,6 +3,7 @@
 // finds it without making pages. Correct designs are told nothing.
 #include "CliRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -176,11 +177,18 @@ TEST_F(Diagnostics, CorrectDesignsAreToldNothing) {
         EXPECT_EQ(run.exit, kDone) << e.design << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << e.design << ": " << run.err.toStdString();
     }
-    for (const char* set : {"sales.rpp", "office.zrp"}) {
-        const CliResult run =
-            Run({QStringLiteral("check"), kExamples + u'/' + QString::fromUtf8(set)});
-        EXPECT_EQ(run.exit, kDone) << set << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.err.isEmpty()) << set << ": " << run.err.toStdString();
+    // The report sets, and the examples of the design format's reference, carry their data.
+    QStringList sets{kExamples + QStringLiteral("/sales.rpp"),
+                     kExamples + QStringLiteral("/office.zrp")};
+    const QDir reference(kExamples + QStringLiteral("/../docs/examples"));
+    for (const QString& name : reference.entryList(QDir::Files)) {
+        sets << reference.filePath(name);
+    }
+    ASSERT_GT(sets.size(), 5);
+    for (const QString& set : sets) {
+        const CliResult run = Run({QStringLiteral("check"), set});
+        EXPECT_EQ(run.exit, kDone) << set.toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << set.toStdString() << ": " << run.err.toStdString();
     }
 }
 

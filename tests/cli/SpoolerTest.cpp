@@ -16,16 +16,6 @@ namespace {
 // The spooler's folder, where the fixture that starts it writes its address.
 const QString kSpooler = QStringLiteral(VEVEZO_SPOOLER);
 
-// The text of page `page` of a PDF.
-QString PageText(const QString& pdf, int page) {
-    QProcess extract;
-    extract.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                   QString::number(page), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(extract.waitForFinished(20000));
-    return QString::fromUtf8(extract.readAllStandardOutput());
-}
-
 int PageCount(const QString& pdf) {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
@@ -95,7 +85,7 @@ TEST_F(Spooler, AReportSetIsPrintedThroughTheQueue) {
     ASSERT_EQ(printed.size(), 1);
     ASSERT_EQ(PageCount(printed[0]), 3);
     for (int page = 1; page <= 3; ++page) {
-        EXPECT_TRUE(PageText(printed[0], page).contains(kAmounts[page - 1])) << page;
+        EXPECT_TRUE(PdfText(printed[0], page).contains(kAmounts[page - 1])) << page;
     }
 }
 
@@ -105,7 +95,7 @@ TEST_F(Spooler, CollatedCopiesComeAsWholeDocumentsInOrder) {
     ASSERT_EQ(printed.size(), 2);
     for (const QString& job : printed) {
         ASSERT_EQ(PageCount(job), 2) << job.toStdString();
-        EXPECT_TRUE(PageText(job, 1).contains(kAmounts[1]));
-        EXPECT_TRUE(PageText(job, 2).contains(kAmounts[2]));
+        EXPECT_TRUE(PdfText(job, 1).contains(kAmounts[1]));
+        EXPECT_TRUE(PdfText(job, 2).contains(kAmounts[2]));
     }
 }

@@ -193,19 +193,24 @@ Connection::~Connection() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-std::shared_ptr<RecordTable> Connection::Query(const QString& sql) {
+std::shared_ptr<RecordTable> Connection::Query(const QString& sql, QueryParameters& parameters) {
     if (name_.isEmpty()) {
         throw Error(QString::fromUtf8(msg::NoDatabase));
     }
-    return QueryTable(QSqlDatabase::database(name_, false), sql);
+    return QueryTable(QSqlDatabase::database(name_, false), sql, parameters);
 }
 
 RecordsetPtr Connection::Execute(const QString& command) {
-    const auto query = [this](const QString& sql) { return Query(sql); };
+    QueryParameters none;
+    return Execute(command, none);
+}
+
+RecordsetPtr Connection::Execute(const QString& command, QueryParameters& parameters) {
+    const auto query = [this, &parameters](const QString& sql) { return Query(sql, parameters); };
     if (ShapeCommand::IsShape(command)) {
         return Recordset::Over(RunShape(ShapeCommand::Parse(command), query));
     }
-    return Recordset::Over(Query(command));
+    return Recordset::Over(Query(command, parameters));
 }
 
 } // namespace vevezo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/QueryParameters.h"
 #include "data/records/Recordset.h"
 
 #include <QString>
@@ -30,9 +31,12 @@ public:
 
     // Runs a query or a shaping command and loads all its records.
     RecordsetPtr Execute(const QString& command);
+    // The same with values for the named parameters of its queries, which the driver binds
+    // (see QueryTable); `parameters` notes the names the queries asked for.
+    RecordsetPtr Execute(const QString& command, QueryParameters& parameters);
 
 private:
-    std::shared_ptr<RecordTable> Query(const QString& sql);
+    std::shared_ptr<RecordTable> Query(const QString& sql, QueryParameters& parameters);
 
     QString text_;
     QString name_; // the Qt connection name; empty without a database

@@ -5,6 +5,7 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/VariantType.h"
+#include "data/records/Placeholders.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -437,12 +438,41 @@ Error CommandError(const QSqlQuery& query) {
                                   : QString::fromUtf8(msg::CommandFailed).arg(reason));
 }
 
+// Runs the command. One that names parameters is prepared and the driver binds their values;
+// one that names none runs as it is given (a PostgreSQL command of several statements, for one,
+// cannot be prepared).
+bool Run(QSqlQuery& query, const QString& sql, QueryParameters& parameters) {
+    const QSqlDriver* driver = query.driver();
+    const bool postgres = driver && driver->dbmsType() == QSqlDriver::PostgreSQL;
+    const QStringList names = PlaceholderNames(sql, !postgres);
+    if (names.isEmpty()) {
+        return query.exec(sql);
+    }
+    QList<std::pair<QString, QString>> values;
+    for (const QString& name : names) {
+        const std::optional<QString> value = parameters.Ask(name);
+        if (!value) {
+            throw Error(QString::fromUtf8(msg::ParameterWithoutValue).arg(name));
+        }
+        // An empty value is an empty text, never the null that a null QString binds.
+        values.append({u':' + name, value->isNull() ? QStringLiteral("") : *value});
+    }
+    if (!query.prepare(sql)) {
+        return false;
+    }
+    for (const auto& [placeholder, value] : values) {
+        query.bindValue(placeholder, value);
+    }
+    return query.exec();
+}
+
 } // namespace
 
-std::shared_ptr<RecordTable> QueryTable(const QSqlDatabase& db, const QString& sql) {
+std::shared_ptr<RecordTable> QueryTable(const QSqlDatabase& db, const QString& sql,
+                                        QueryParameters& parameters) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(sql)) {
+    if (!Run(query, sql, parameters)) {
         throw CommandError(query);
     }
     auto table = std::make_shared<RecordTable>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/QueryParameters.h"
 #include "data/records/Recordset.h"
 
 #include <QSqlDatabase>
@@ -27,7 +28,10 @@ std::optional<ColumnType> ColumnTypeOfValues(const std::vector<const QVariant*>&
 // as decimals, ...); null stays null.
 QVariant ColumnValue(const QVariant& raw, int type);
 
-// Runs a query and loads all its rows. Throws Error with the database's message on failure.
-std::shared_ptr<RecordTable> QueryTable(const QSqlDatabase& db, const QString& sql);
+// Runs a query and loads all its rows. The named parameters it holds (":customer") are bound
+// by the driver to the values given, and asked for there. Throws Error with the database's
+// message on failure, and naming the parameter when one the query names has no value.
+std::shared_ptr<RecordTable> QueryTable(const QSqlDatabase& db, const QString& sql,
+                                        QueryParameters& parameters);
 
 } // namespace vevezo

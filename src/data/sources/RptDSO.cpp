@@ -54,6 +54,7 @@ void TRptDSO::Close(bool releaseFields) {
         records_->Close();
     }
     records_.reset();
+    asked_.clear();
     xml_ = {};
     if (hadData) {
         dataType_ = EnumRptDSType::rptDSUnknown;
@@ -152,7 +153,9 @@ bool TRptDSO::OpenDatabase() {
             lastError_ = QString::fromUtf8(msg::SourceWithoutCommand);
             return false;
         }
-        records_ = connection->Execute(source_);
+        QueryParameters parameters = owner_->Parameters();
+        records_ = connection->Execute(source_, parameters);
+        asked_ = parameters.Asked();
     } catch (const Error& e) {
         records_.reset();
         lastError_ = e.text();
@@ -161,6 +164,13 @@ bool TRptDSO::OpenDatabase() {
     parsed_ = true;
     borrowed_ = false;
     return true;
+}
+
+void TRptDSO::CloseAsking() {
+    if (!asked_.isEmpty()) {
+        SetData(QVariant());
+        dataType_ = EnumRptDSType::rptDSdb;
+    }
 }
 
 QVariant TRptDSO::Data() {

@@ -72,6 +72,12 @@ public:
     // source that is not open.
     qint64 CountRecords();
 
+    // The parameters the command of the open records asked for (see QueryParameters).
+    const QStringList& AskedParameters() const { return asked_; }
+    // Closes records whose command asked for parameters, so that the next Open reads them with
+    // the values then set.
+    void CloseAsking();
+
     // The collection that made the source.
     TRptDSOs* Owner() const { return owner_; }
 
@@ -94,6 +100,7 @@ private:
     XmlData fields_;
     XmlData xml_;          // kinds 1 and 3
     RecordsetPtr records_; // kind 2
+    QStringList asked_;    // the parameters records_ were read with
     EnumRptDSType dataType_ = EnumRptDSType::rptDSUnknown;
     bool parsed_ = false;
     bool borrowed_ = false;

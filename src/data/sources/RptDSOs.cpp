@@ -1,9 +1,11 @@
 #include "data/sources/RptDSOs.h"
 
 #include "common/Error.h"
+#include "common/Messages.h"
 #include "data/packets/DataPacket.h"
 #include "data/records/Connection.h"
 #include "data/sources/FieldPath.h"
+#include "data/sources/ParameterSource.h"
 #include "data/sources/SystemSource.h"
 
 namespace vevezo {
@@ -104,6 +106,56 @@ void TRptDSOs::OpenUnparsed(bool databaseOnly) {
             source->Open();
         }
     }
+}
+
+bool TRptDSOs::SetParameter(const QString& name, const QString& value) {
+    lastError_.clear();
+    if (!IsParameterName(name)) {
+        lastError_ = QString::fromUtf8(msg::NotAParameterName).arg(name);
+        return false;
+    }
+    QueryParameters parameters = Parameters();
+    if (parameters.Value(name) == value) {
+        return true;
+    }
+    parameters.Set(name, value);
+    QString text;
+    try {
+        text = ParameterSourceText(parameters);
+    } catch (const Error& e) {
+        lastError_ = e.text();
+        return false;
+    }
+    const int index = ParameterSourceIndex();
+    TRptDSO* source = index >= 0 ? items_[index] : Add();
+    source->SetData(QVariant());
+    source->SetDataName(QString::fromLatin1(kParameterSourceName));
+    source->SetSource(text);
+    source->SetDataType(EnumRptDSType::rptDSxml);
+    for (TRptDSO* item : items_) {
+        item->CloseAsking();
+    }
+    return true;
+}
+
+int TRptDSOs::ParameterSourceIndex() {
+    // An XML document read from a set is named by its element once open.
+    for (TRptDSO* source : items_) {
+        if (source->DataName().isEmpty() && source->DataType() == EnumRptDSType::rptDSxml) {
+            source->Open();
+        }
+    }
+    return IndexOf(QString::fromLatin1(kParameterSourceName));
+}
+
+QueryParameters TRptDSOs::Parameters() {
+    const int index = ParameterSourceIndex();
+    if (index < 0) {
+        return {};
+    }
+    TRptDSO& source = *items_[index];
+    source.Open();
+    return source.Document() ? ParametersOf(source.Document().node) : QueryParameters();
 }
 
 void TRptDSOs::SetConnection(std::shared_ptr<Connection> connection) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/IndexEnumerator.h"
+#include "data/records/QueryParameters.h"
 #include "data/sources/RptDSO.h"
 #include "data/sources/SourceInterfaces.h"
 
@@ -53,6 +54,11 @@ public:
     // Opens every source not yet open; only database-bound ones when asked.
     void OpenUnparsed(bool databaseOnly);
 
+    // Sets a parameter in the source "Parameters" (see IRptSources).
+    bool SetParameter(const QString& name, const QString& value) override;
+    // The parameters the source "Parameters" holds; none without it.
+    QueryParameters Parameters();
+
     // The shared connection object; setting a different one clears the connection string.
     void SetConnection(std::shared_ptr<Connection> connection);
     std::shared_ptr<Connection> GetConnection() const { return connection_; }
@@ -80,6 +86,9 @@ public:
     const QStringList& PathParts(const QString& field);
 
 private:
+    // The index of the source Parameters, or -1.
+    int ParameterSourceIndex();
+
     QList<TRptDSO*> items_;
     std::shared_ptr<Connection> connection_;
     QString connectionString_;
