@@ -1,3 +1,4 @@
+#include "CliMessages.h"
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ParameterOptions.h"
@@ -20,8 +21,7 @@ int Check(const QStringList& args) {
         return kExitUsage;
     }
     if (parser.positionalArguments().size() != 1) {
-        std::fprintf(stderr, "usage: %s\n", kUsage);
-        return kExitUsage;
+        return UsageError(kUsage);
     }
     const QString file = parser.positionalArguments().first();
     ReportSet set;
@@ -40,8 +40,9 @@ int Check(const QStringList& args) {
         return Fail(step.message);
     }
     // A check that finds references that cannot resolve has failed.
-    std::printf("%s：%lld 个警告\n", VEVEZO_TEXT(file),
-                static_cast<long long>(set.Warnings().size()));
+    std::printf(
+        "%s\n",
+        VEVEZO_TEXT(QString::fromUtf8(msg::CheckCount).arg(file).arg(set.Warnings().size())));
     return set.Warnings().isEmpty() ? kExitDone : kExitFailed;
 }
 

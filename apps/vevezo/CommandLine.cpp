@@ -1,13 +1,36 @@
 #include "CommandLine.h"
 
+#include "CliMessages.h"
 #include "Help.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
 
 namespace vevezo::cli {
+
+namespace {
+
+// The parser's complaint in the command line's language: Qt's own texts are English.
+QString ParserError(const QCommandLineParser& parser) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QString::fromUtf8(msg::UnknownOption).arg(parser.unknownOptionNames().join(u' '));
+    }
+    const QString text = parser.errorText();
+    static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
+    const QString option = quoted.match(text).captured(1);
+    if (text.startsWith(QLatin1String("Missing value"))) {
+        return QString::fromUtf8(msg::MissingValue).arg(option);
+    }
+    if (text.startsWith(QLatin1String("Unexpected value"))) {
+        return QString::fromUtf8(msg::UnexpectedValue).arg(option);
+    }
+    return text;
+}
+
+} // namespace
 
 std::optional<int> Parse(QCommandLineParser& parser, const QString& command,
                          const QStringList& args, const char* usage) {
@@ -17,16 +40,27 @@ std::optional<int> Parse(QCommandLineParser& parser, const QString& command,
         return kExitDone;
     }
     if (!parser.parse(QStringList{QStringLiteral("vevezo ") + command} + args)) {
-        std::fprintf(stderr, "vevezo %s: %s\nusage: %s\n", VEVEZO_TEXT(command),
-                     VEVEZO_TEXT(parser.errorText()), usage);
-        return kExitUsage;
+        return UsageError(usage, ParserError(parser));
     }
     return std::nullopt;
 }
 
-int Fail(const QString& text) {
+void Tell(const QString& text) {
     std::fprintf(stderr, "vevezo: %s\n", VEVEZO_TEXT(text));
+}
+
+int Fail(const QString& text) {
+    Tell(text);
     return kExitFailed;
+}
+
+int UsageError(const char* usage, const QString& text) {
+    if (!text.isEmpty()) {
+        Tell(text);
+    }
+    std::fprintf(stderr, "%s\n",
+                 VEVEZO_TEXT(QString::fromUtf8(msg::Usage).arg(QString::fromUtf8(usage))));
+    return kExitUsage;
 }
 
 void AddSourceOptions(QCommandLineParser& parser) {
@@ -50,7 +84,7 @@ void AddFileAndSourceOptions(QCommandLineParser& parser) {
 
 void TellWarnings(const ReportSet& set) {
     for (const QString& warning : set.Warnings()) {
-        std::fprintf(stderr, "vevezo: 警告：%s\n", VEVEZO_TEXT(warning));
+        Tell(QString::fromUtf8(msg::Warning).arg(warning));
     }
 }
 
@@ -91,7 +125,7 @@ namespace {
 std::optional<QString> ConnectionOption(const QCommandLineParser& parser) {
     const bool given = parser.isSet(QStringLiteral("db"));
     if (given && parser.isSet(QStringLiteral("db-file"))) {
-        std::fprintf(stderr, "vevezo: give the connection by --db or by --db-file, not both\n");
+        Tell(QString::fromUtf8(msg::DbAndDbFile));
         return std::nullopt;
     }
     if (given) {
@@ -101,8 +135,7 @@ std::optional<QString> ConnectionOption(const QCommandLineParser& parser) {
         const QString name = parser.value(QStringLiteral("db-file"));
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "vevezo: --db-file: 不能读取文件 \"%s\"：%s\n", VEVEZO_TEXT(name),
-                         VEVEZO_TEXT(file.errorString()));
+            Tell(QString::fromUtf8(msg::DbFileUnreadable).arg(name, file.errorString()));
             return std::nullopt;
         }
         return QString::fromUtf8(file.readLine()).trimmed();
@@ -122,8 +155,7 @@ std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser) {
     for (const QString& text : parser.values(QStringLiteral("source"))) {
         const qsizetype equals = text.indexOf(u'=');
         if (equals <= 0) {
-            std::fprintf(stderr, "vevezo: --source wants NAME=COMMAND, not %s\n",
-                         VEVEZO_TEXT(text));
+            Tell(QString::fromUtf8(msg::SourceForm).arg(text));
             return std::nullopt;
         }
         binding.sources.append({text.left(equals), text.mid(equals + 1)});
@@ -131,8 +163,7 @@ std::optional<SourceBinding> SourceOptions(const QCommandLineParser& parser) {
     const bool connectionGiven =
         parser.isSet(QStringLiteral("db")) || parser.isSet(QStringLiteral("db-file"));
     if (binding.sources.isEmpty() && connectionGiven) {
-        std::fprintf(stderr, "vevezo: --db connects the sources of --source NAME=COMMAND; "
-                             "give at least one\n");
+        Tell(QString::fromUtf8(msg::DbWithoutSource));
         return std::nullopt;
     }
     const std::optional<QString> connection = ConnectionOption(parser);

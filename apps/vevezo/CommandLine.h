@@ -25,8 +25,13 @@ enum ExitCode : int { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
 std::optional<int> Parse(QCommandLineParser& parser, const QString& command,
                          const QStringList& args, const char* usage);
 
-// Prints "vevezo: TEXT" on standard error and answers kExitFailed.
+// Prints "vevezo: TEXT" on standard error.
+void Tell(const QString& text);
+// Tells the text and answers kExitFailed.
 int Fail(const QString& text);
+// Tells what is wrong with the command line (when there is a text) and the command's usage, and
+// answers kExitUsage.
+int UsageError(const char* usage, const QString& text = {});
 
 // The --db, --db-file, --source and --param options of commands that bind database sources.
 void AddSourceOptions(QCommandLineParser& parser);

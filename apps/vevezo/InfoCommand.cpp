@@ -240,8 +240,7 @@ int Info(const QStringList& args) {
     }
     const std::optional<QList<ParameterOption>> parameters = ParameterOptions(parser);
     if (parser.positionalArguments().size() != 1 || !parameters) {
-        std::fprintf(stderr, "usage: %s\n", kUsage);
-        return kExitUsage;
+        return UsageError(kUsage);
     }
     const bool json = parser.isSet(QStringLiteral("json"));
     ReportSet set;

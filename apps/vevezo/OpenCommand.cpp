@@ -1,3 +1,4 @@
+#include "CliMessages.h"
 #include "CommandLine.h"
 #include "Commands.h"
 
@@ -35,22 +36,16 @@ int Open(const QStringList& args) {
         options.height = sides.value(1).toInt(&high);
         if (sides.size() != 2 || !wide || !high || options.width < 100 || options.height < 100 ||
             options.width > 10000 || options.height > 10000) {
-            std::fprintf(stderr,
-                         "vevezo open: --size wants WIDTHxHEIGHT, each 100 to 10000\nusage: %s\n",
-                         kUsage);
-            return kExitUsage;
+            return UsageError(kUsage, QString::fromUtf8(msg::WindowSize));
         }
     }
     if (parser.positionalArguments().size() != 1) {
-        std::fprintf(stderr, "usage: %s\n", kUsage);
-        return kExitUsage;
+        return UsageError(kUsage);
     }
     // Without a display nobody could see or close the window: only a screenshot can be made.
     if (options.screenshot.isEmpty() &&
         QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        std::fprintf(stderr, "vevezo open: there is no display to show the window on; "
-                             "--screenshot OUT.png writes it to a file\n");
-        return kExitFailed;
+        return Fail(QString::fromUtf8(msg::NoDisplay));
     }
     return WithPages(parser, [&](ReportSet& set) {
         const Result shown = set.View(options);

@@ -1,5 +1,6 @@
 #include "ParameterOptions.h"
 
+#include "CliMessages.h"
 #include "CommandLine.h"
 
 #include <cstdio>
@@ -19,21 +20,17 @@ std::optional<QList<ParameterOption>> ParameterOptions(const QCommandLineParser&
     for (const QString& text : parser.values(QStringLiteral("param"))) {
         const qsizetype equals = text.indexOf(u'=');
         if (equals < 0) {
-            std::fprintf(stderr, "vevezo: --param wants NAME=VALUE, not %s\n", VEVEZO_TEXT(text));
+            Tell(QString::fromUtf8(msg::ParamForm).arg(text));
             return std::nullopt;
         }
         const QString name = text.left(equals);
         if (!IsParameterName(name)) {
-            std::fprintf(stderr,
-                         "vevezo: --param %s: a parameter's name is ASCII letters, digits and _, "
-                         "not a digit first\n",
-                         VEVEZO_TEXT(text));
+            Tell(QString::fromUtf8(msg::ParamName).arg(text));
             return std::nullopt;
         }
         for (const ParameterOption& given : parameters) {
             if (given.name.compare(name, Qt::CaseInsensitive) == 0) {
-                std::fprintf(stderr, "vevezo: --param %s is given twice; give each name once\n",
-                             VEVEZO_TEXT(name));
+                Tell(QString::fromUtf8(msg::ParamTwice).arg(name));
                 return std::nullopt;
             }
         }

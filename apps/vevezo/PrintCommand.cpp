@@ -1,3 +1,4 @@
+#include "CliMessages.h"
 #include "CommandLine.h"
 #include "Commands.h"
 
@@ -36,13 +37,11 @@ int Print(const QStringList& args) {
         return kExitDone;
     }
     if (parser.positionalArguments().size() != 1) {
-        std::fprintf(stderr, "usage: %s\n", kUsage);
-        return kExitUsage;
+        return UsageError(kUsage);
     }
     const std::optional<SourceBinding> binding = SourceOptions(parser);
     if (!binding) {
-        std::fprintf(stderr, "usage: %s\n", kUsage);
-        return kExitUsage;
+        return UsageError(kUsage);
     }
     PrintRequest request;
     request.printer = parser.value(QStringLiteral("printer"));
@@ -53,9 +52,9 @@ int Print(const QStringList& args) {
         bool ok = false;
         request.copies = parser.value(QStringLiteral("copies")).toInt(&ok);
         if (!ok || request.copies < 1) {
-            std::fprintf(stderr, "vevezo print: --copies wants a positive number\nusage: %s\n",
-                         kUsage);
-            return kExitUsage;
+            return UsageError(kUsage, QString::fromUtf8(msg::PositiveNumber)
+                                          .arg(QStringLiteral("--copies"),
+                                               parser.value(QStringLiteral("copies"))));
         }
     }
     ReportSet set;

@@ -1,3 +1,4 @@
+#include "CliMessages.h"
 #include "CommandLine.h"
 #include "Commands.h"
 
@@ -31,15 +32,14 @@ int Render(const QStringList& args) {
         bool ok = false;
         options.dpi = parser.value(QStringLiteral("dpi")).toInt(&ok);
         if (!ok || options.dpi <= 0) {
-            std::fprintf(stderr, "vevezo render: --dpi wants a positive number\nusage: %s\n",
-                         kUsage);
-            return kExitUsage;
+            return UsageError(
+                kUsage, QString::fromUtf8(msg::PositiveNumber)
+                            .arg(QStringLiteral("--dpi"), parser.value(QStringLiteral("dpi"))));
         }
     }
     const QString out = parser.value(QStringLiteral("o"));
     if (parser.positionalArguments().size() != 1 || out.isEmpty()) {
-        std::fprintf(stderr, "usage: %s\n", kUsage);
-        return kExitUsage;
+        return UsageError(kUsage);
     }
     return WithPages(parser, [&](ReportSet& set) {
         QStringList written;

@@ -16,8 +16,7 @@ int Convert(const QStringList& args) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2) {
-        std::fprintf(stderr, "usage: %s\n", kUsage);
-        return kExitUsage;
+        return UsageError(kUsage);
     }
     ReportSet set;
     Result step = set.OpenFile(files[0]);
@@ -52,8 +51,7 @@ int Pack(const QStringList& args) {
     const QString out = parser.value(QStringLiteral("o"));
     const QStringList designs = parser.positionalArguments();
     if (out.isEmpty() || designs.isEmpty()) {
-        std::fprintf(stderr, "usage: %s\n", kUsage);
-        return kExitUsage;
+        return UsageError(kUsage);
     }
     const std::optional<SourceBinding> binding = SourceOptions(parser);
     if (!binding) {

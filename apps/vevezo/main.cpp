@@ -1,3 +1,4 @@
+#include "CliMessages.h"
 #include "CommandLine.h"
 #include "Commands.h"
 #include "Help.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("pack")) {
         return vevezo::cli::Pack(args);
     }
-    std::fprintf(stderr, "vevezo: unknown command '%s'\n", VEVEZO_TEXT(command));
+    vevezo::cli::Tell(QString::fromUtf8(vevezo::cli::msg::UnknownCommand).arg(command));
     vevezo::cli::PrintUsage(stderr);
     return vevezo::cli::kExitUsage;
 }

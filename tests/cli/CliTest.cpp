@@ -200,9 +200,9 @@ TEST_F(Cli, EveryCommandRefusesASourceThatDoesNotOpen) {
         {"an empty command", "render|design.xml|-o|out.pdf|--db|orders.db|--source|Orders= ",
          kFailed, "数据源 Orders 未能打开：没有给出命令。", "out.pdf"},
         {"a source without its name", "render|design.xml|-o|out.pdf|--db|orders.db|--source|=x",
-         kUsage, "--source wants NAME=COMMAND", "out.pdf"},
+         kUsage, "--source 要写成 名称=命令", "out.pdf"},
         {"a connection without sources", "render|set.rpp|-o|out.pdf|--db|orders.db", kUsage,
-         "give at least one", "out.pdf"},
+         "至少要给出一个 --source", "out.pdf"},
     };
     for (const Refusal& c : cases) {
         ExpectRefused(*this, c);
@@ -224,12 +224,21 @@ TEST_F(Cli, SetsThatWouldGiveNothingOrLoseDataAreRefused) {
          "open|set.rpp|--size|2147483648x100|--screenshot|shot.png", kUsage, "--size", "shot.png"},
         {"a window of a negative size", "open|set.rpp|--size|-1x-1|--screenshot|shot.png", kUsage,
          "--size", "shot.png"},
-        {"a window with no display to show it on", "open|set.rpp", kFailed, "no display", nullptr},
+        {"a window with no display to show it on", "open|set.rpp", kFailed,
+         "没有可以显示窗口的屏幕", nullptr},
         {"a resolution beyond the range", "render|set.rpp|-o|out.png|--dpi|100000", kFailed,
          "\"100000\" 超出了 1 到 9600 的范围", "out.png"},
         {"no command", "", kUsage, "usage: vevezo <command>", nullptr},
-        {"an unknown command", "shred|set.rpp", kUsage, "unknown command 'shred'", nullptr},
-        {"render without output", "render|set.rpp", kUsage, "usage: vevezo render", nullptr},
+        {"an unknown command", "shred|set.rpp", kUsage, "未知的命令 \"shred\"", nullptr},
+        {"render without output", "render|set.rpp", kUsage, "用法：vevezo render", nullptr},
+        // The parser's complaints speak as the rest does.
+        {"an unknown option", "render|set.rpp|-o|out.pdf|--bogus", kUsage, "未知的选项 bogus",
+         "out.pdf"},
+        {"an option without its value", "render|set.rpp|-o", kUsage, "选项 -o 后面缺少值", nullptr},
+        {"a value for an option that takes none", "info|set.rpp|--json=1", kUsage,
+         "选项 --json 不带值", nullptr},
+        {"a resolution that is no number", "render|set.rpp|-o|out.pdf|--dpi|high", kUsage,
+         "--dpi 要给出正整数，而不是 \"high\"", "out.pdf"},
         {"pack of a design that is no XML", "pack|-o|out.rpp|broken.xml", kFailed,
          "报表 broken 的设计未能完整读入：内容不是格式正确的 XML（第 2 行）。", "out.rpp"},
         {"pack of a design that does not load", "pack|-o|out.rpp|design.xml|badvalue.xml", kFailed,
@@ -435,12 +444,12 @@ TEST_F(Cli, AConnectionComesFromTheCommandLineAFileOrTheEnvironment) {
     QFile::remove(Path("out.rpp"));
     const Refusal refused[] = {
         {"both", "pack|-o|out.rpp|--db|orders.db|--db-file|connection.txt|--source|O=x|design.xml",
-         kUsage, "not both", "out.rpp"},
+         kUsage, "--db 和 --db-file 只能给出一个", "out.rpp"},
         {"a file that is not there",
          "render|design.xml|-o|out.pdf|--db-file|none.txt|--source|Orders=select 1", kUsage,
-         "--db-file: 不能读取文件 \"none.txt\"", "out.pdf"},
+         "--db-file：不能读取文件 \"none.txt\"", "out.pdf"},
         {"a file without sources", "render|set.rpp|-o|out.pdf|--db-file|connection.txt", kUsage,
-         "give at least one", "out.pdf"},
+         "至少要给出一个 --source", "out.pdf"},
     };
     for (const Refusal& c : refused) {
         ExpectRefused(*this, c);
@@ -571,11 +580,13 @@ TEST_F(Cli, MalformedOrRepeatedParametersAreUsageErrorsOfEveryCommand) {
                               "open|design.xml|--screenshot|out.png", "pack|-o|out.rpp|design.xml",
                               "info|design.xml"};
     const Refusal kinds[] = {
-        {"no =", "|--param|customer", kUsage, "--param wants NAME=VALUE, not customer", nullptr},
-        {"no name", "|--param|=甲", kUsage, "a parameter's name is ASCII letters", nullptr},
-        {"not a name", "|--param|客户=甲", kUsage, "a parameter's name is ASCII letters", nullptr},
-        {"a blank", "|--param|a b=1", kUsage, "a parameter's name is ASCII letters", nullptr},
-        {"twice", "|--param|who=甲|--param|WHO=乙", kUsage, "--param WHO is given twice", nullptr},
+        {"no =", "|--param|customer", kUsage, "--param 要写成 名称=值，而不是 \"customer\"",
+         nullptr},
+        {"no name", "|--param|=甲", kUsage, "参数名只能由 ASCII 字母、数字和 _ 组成", nullptr},
+        {"not a name", "|--param|客户=甲", kUsage, "参数名只能由 ASCII 字母、数字和 _ 组成",
+         nullptr},
+        {"a blank", "|--param|a b=1", kUsage, "参数名只能由 ASCII 字母、数字和 _ 组成", nullptr},
+        {"twice", "|--param|who=甲|--param|WHO=乙", kUsage, "参数 WHO 给出了两次", nullptr},
     };
     for (const char* command : commands) {
         for (const Refusal& kind : kinds) {
