@@ -1,5 +1,6 @@
 // Arbitrary bytes as a report design: loading never crashes or hangs, and a design the page
-// accepts writes a text that reads back to the very same writing.
+// accepts writes a text that reads back to the very same writing, every name of which the
+// reader takes.
 #include "common/Error.h"
 #include "document/RptDesigner.h"
 #include "xml/TextCodec.h"
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const QString written = page.GetDesignXML();
     vevezo::TRptDesigner copy;
-    if (!copy.LoadDesignXML(written) || copy.GetDesignXML() != written) {
+    if (!copy.LoadDesignXML(written) || copy.GetDesignXML() != written ||
+        !copy.DesignWarnings().isEmpty()) {
         std::abort();
     }
     return 0;

@@ -1,0 +1,1 @@
+SELECT * FROM invoices WHERE customer = :customer AND total::text <> ':no' AND [a:b] = :b_2

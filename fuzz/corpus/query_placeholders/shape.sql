@@ -1,0 +1,1 @@
+SHAPE {SELECT * FROM a WHERE id = :id} APPEND ({SELECT * FROM b WHERE x = "q:x" OR y = :y} RELATE id TO a_id) AS L
