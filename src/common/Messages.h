@@ -83,6 +83,7 @@ inline constexpr const char* UnknownElementKind =
     "第 %1 行：元素 <%2> 不是报表元素（div、img、table），没有读入。";
 inline constexpr const char* UnreadAttribute =
     "第 %1 行：元素 %2 的属性 %3 没有读入：名字有误，或者它在这里不起作用。";
+inline constexpr const char* MoreUnread = "另有 %1 处没有读入的名字，不再一一列出。";
 inline constexpr const char* InsideElement = "%1 中的 <%2>";
 inline constexpr const char* UnreadElement = "第 %1 行：元素 %2 中的 <%3> 没有读入。";
 // A cell of a table (%1) by its row (%2) and column (%3), from 1.

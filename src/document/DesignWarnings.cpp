@@ -13,7 +13,7 @@ QString ShownElement(xml::Node node) {
     return QLatin1Char('<') + xml::NodeName(node) + QLatin1Char('>');
 }
 
-void NoteUnread(xml::Node node, const xml::ReadMarks& marks, const QString& text,
+void NoteUnread(xml::Node node, const xml::ReadMarks& marks, const xml::LineIndex& lines,
                 QStringList& into) {
     const QString shown = ShownElement(node);
     // Without recursion: a design may nest deeply. Each entry knows whether the text of an
@@ -25,7 +25,7 @@ void NoteUnread(xml::Node node, const xml::ReadMarks& marks, const QString& text
         for (auto a = current.first_attribute(); a; a = a.next_attribute()) {
             if (!marks.WasRead(a)) {
                 into << QString::fromUtf8(msg::UnreadAttribute)
-                            .arg(xml::LineOf(current, text))
+                            .arg(lines.LineOf(current))
                             .arg(current == node ? shown
                                                  : QString::fromUtf8(msg::InsideElement)
                                                        .arg(shown, xml::NodeName(current)),
@@ -38,7 +38,7 @@ void NoteUnread(xml::Node node, const xml::ReadMarks& marks, const QString& text
                 pending.emplace_back(child, textRead);
             } else if (!textRead) {
                 into << QString::fromUtf8(msg::UnreadElement)
-                            .arg(xml::LineOf(child, text))
+                            .arg(lines.LineOf(child))
                             .arg(shown, xml::NodeName(child));
             }
         }
@@ -46,7 +46,7 @@ void NoteUnread(xml::Node node, const xml::ReadMarks& marks, const QString& text
 }
 
 QString BadValueWhere(const QString& reason, xml::Node node, const xml::ReadMarks& marks,
-                      const QString& text) {
+                      const xml::LineIndex& lines) {
     const pugi::xml_attribute last = marks.LastAttribute();
     const xml::Node owner = last ? marks.LastOwner() : node;
     const QString shown =
@@ -54,7 +54,7 @@ QString BadValueWhere(const QString& reason, xml::Node node, const xml::ReadMark
             ? ShownElement(node)
             : QString::fromUtf8(msg::InsideElement).arg(ShownElement(node), xml::NodeName(owner));
     return QString::fromUtf8(msg::BadValueAt)
-        .arg(xml::LineOf(owner, text))
+        .arg(lines.LineOf(owner))
         .arg(shown, last ? QString::fromUtf8(last.name()) : QString(), reason);
 }
 

@@ -10,20 +10,19 @@ namespace vevezo {
 QString ShownElement(xml::Node node);
 
 // Notes in `into` what of `node` the reader never took: its attributes that were not read, and
-// the elements below it that were neither found by name nor read as text. `text` is the design
-// the node was parsed from, for the line numbers.
-void NoteUnread(xml::Node node, const xml::ReadMarks& marks, const QString& text,
+// the elements below it that were neither found by name nor read as text, each with its line.
+void NoteUnread(xml::Node node, const xml::ReadMarks& marks, const xml::LineIndex& lines,
                 QStringList& into);
 
 // Runs `read`; a value it could not convert is told again with the line, the element and the
 // attribute read last.
 template <typename Read>
-void ReadTellingWhere(xml::Node node, const xml::ReadMarks& marks, const QString& text,
+void ReadTellingWhere(xml::Node node, const xml::ReadMarks& marks, const xml::LineIndex& lines,
                       Read&& read);
 
 // The text of a conversion failure with where it happened.
 QString BadValueWhere(const QString& reason, xml::Node node, const xml::ReadMarks& marks,
-                      const QString& text);
+                      const xml::LineIndex& lines);
 
 } // namespace vevezo
 
@@ -32,12 +31,12 @@ QString BadValueWhere(const QString& reason, xml::Node node, const xml::ReadMark
 namespace vevezo {
 
 template <typename Read>
-void ReadTellingWhere(xml::Node node, const xml::ReadMarks& marks, const QString& text,
+void ReadTellingWhere(xml::Node node, const xml::ReadMarks& marks, const xml::LineIndex& lines,
                       Read&& read) {
     try {
         read();
     } catch (const ConvertError& e) {
-        throw ConvertError(BadValueWhere(e.text(), node, marks, text));
+        throw ConvertError(BadValueWhere(e.text(), node, marks, lines));
     }
 }
 

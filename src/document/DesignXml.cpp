@@ -163,15 +163,16 @@ bool TRptDesigner::LoadDesignXML(const QString& text) {
         ClearElements();
         designWarnings_.clear();
         hasMainElement_ = false;
-        // What is read is marked, so that what was not can be told.
+        // What is read is marked, so that what was not can be told with its line.
         const xml::ReadMarks marks;
-        ReadTellingWhere(root, marks, text, [&] { ReadPageAttributes(root); });
+        const xml::LineIndex lines(text);
+        ReadTellingWhere(root, marks, lines, [&] { ReadPageAttributes(root); });
         {
             // The docked elements are laid out once, after the last was read (or the one that
             // did not read).
             const ScopeExit align([this] { AlignElements(); });
             const ValueScope loading(loading_, true);
-            ReadElements(root, marks, text);
+            ReadElements(root, marks, lines);
         }
         scriptType_ = 0;
         scriptCode_.clear();
@@ -184,12 +185,18 @@ bool TRptDesigner::LoadDesignXML(const QString& text) {
         for (auto a = root.first_attribute(); a; a = a.next_attribute()) {
             if (!marks.WasRead(a)) {
                 designWarnings_ << QString::fromUtf8(msg::UnreadAttribute)
-                                       .arg(xml::LineOf(root, text))
+                                       .arg(lines.LineOf(root))
                                        .arg(ShownElement(root), QString::fromUtf8(a.name()));
             }
         }
         if (const xml::Node script = xml::Child(root, "Script")) {
-            NoteUnread(script, marks, text, designWarnings_);
+            NoteUnread(script, marks, lines, designWarnings_);
+        }
+        // A design of many mistakes is told its first ones and how many more there are.
+        if (designWarnings_.size() > kMaxDesignWarnings) {
+            const qsizetype more = designWarnings_.size() - kMaxDesignWarnings;
+            designWarnings_.resize(kMaxDesignWarnings);
+            designWarnings_ << QString::fromUtf8(msg::MoreUnread).arg(more);
         }
         dirty_ = false;
     }
@@ -268,7 +275,8 @@ TRptElement* TRptDesigner::CreateElementFor(xml::Node node) {
     return kind ? kind->create(this) : nullptr;
 }
 
-void TRptDesigner::ReadElements(xml::Node root, const xml::ReadMarks& marks, const QString& text) {
+void TRptDesigner::ReadElements(xml::Node root, const xml::ReadMarks& marks,
+                                const xml::LineIndex& lines) {
     const std::vector<xml::Node> nodes = xml::ChildElements(root);
     if (nodes.size() > static_cast<size_t>(kMaxElements)) {
         throw Error(QString::fromUtf8(msg::TooManyElements).arg(nodes.size()).arg(kMaxElements));
@@ -279,7 +287,7 @@ void TRptDesigner::ReadElements(xml::Node root, const xml::ReadMarks& marks, con
             // The report script is read after the elements.
             if (std::strcmp(node.name(), "Script") != 0) {
                 designWarnings_ << QString::fromUtf8(msg::UnknownElementKind)
-                                       .arg(xml::LineOf(node, text))
+                                       .arg(lines.LineOf(node))
                                        .arg(xml::NodeName(node));
             }
             continue;
@@ -295,10 +303,10 @@ void TRptDesigner::ReadElements(xml::Node root, const xml::ReadMarks& marks, con
         element->setObjectName(name);
         // An element that does not read completely stays on the page with what it read.
         const ScopeExit add([this, element] { AddElement(element, ElementTypeOf(element)); });
-        ReadTellingWhere(node, marks, text, [&] { element->ReadXml(node); });
+        ReadTellingWhere(node, marks, lines, [&] { element->ReadXml(node); });
         // An element kept as written takes everything it holds.
         if (!qobject_cast<VerbatimElement*>(element)) {
-            NoteUnread(node, marks, text, designWarnings_);
+            NoteUnread(node, marks, lines, designWarnings_);
         }
     }
 }

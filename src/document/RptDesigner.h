@@ -33,6 +33,8 @@ public:
     // The most element entries a design may hold: a page's elements cost far more than their
     // text, so that a design beyond this is refused rather than read.
     static constexpr int kMaxElements = 100'000;
+    // The most names a design is told not to read; the rest are counted.
+    static constexpr qsizetype kMaxDesignWarnings = 100;
 
     // A page created in code starts at 0 x 0 until a design or a caller sets the paper.
     explicit TRptDesigner(QObject* parent = nullptr);
@@ -179,7 +181,7 @@ private:
     // Why the last design text was no design: not well-formed, or another root.
     QString NotLoadedReason() const;
     void ReadPageAttributes(xml::Node root);
-    void ReadElements(xml::Node root, const xml::ReadMarks& marks, const QString& text);
+    void ReadElements(xml::Node root, const xml::ReadMarks& marks, const xml::LineIndex& lines);
     TRptElement* CreateElementFor(xml::Node node);
 
     QString title_;

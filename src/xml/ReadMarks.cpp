@@ -1,5 +1,7 @@
 #include "xml/ReadMarks.h"
 
+#include <algorithm>
+
 namespace vevezo::xml {
 
 namespace {
@@ -46,14 +48,23 @@ void ReadMarks::MarkText(Node node) {
     }
 }
 
-int LineOf(Node node, const QString& text) {
+int LineIndex::LineOf(Node node) const {
     // Offsets count the bytes of the text as UTF-8, which is how the document was parsed.
     const ptrdiff_t offset = node.offset_debug();
     if (offset < 0) {
         return 0;
     }
-    const QByteArray utf8 = text.toUtf8();
-    return static_cast<int>(utf8.left(offset).count('\n')) + 1;
+    if (!newlines_) {
+        const QByteArray utf8 = text_.toUtf8();
+        std::vector<qsizetype> newlines;
+        for (qsizetype at = utf8.indexOf('\n'); at >= 0; at = utf8.indexOf('\n', at + 1)) {
+            newlines.push_back(at);
+        }
+        newlines_ = std::move(newlines);
+    }
+    return static_cast<int>(std::lower_bound(newlines_->begin(), newlines_->end(), offset) -
+                            newlines_->begin()) +
+           1;
 }
 
 } // namespace vevezo::xml

@@ -2,7 +2,9 @@
 
 #include "xml/XmlDocument.h"
 
+#include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace vevezo::xml {
 
@@ -39,7 +41,17 @@ private:
     ReadMarks* outer_;
 };
 
-// The line (from 1) on which a node of a document parsed from `text` begins.
-int LineOf(Node node, const QString& text);
+// The lines of a text a document was parsed from, to tell on which line a node begins. The
+// text's line starts are found once, when first asked.
+class LineIndex {
+public:
+    explicit LineIndex(const QString& text) : text_(text) {}
+    // The line (from 1) on which the node begins; 0 when that is not known.
+    int LineOf(Node node) const;
+
+private:
+    const QString& text_;
+    mutable std::optional<std::vector<qsizetype>> newlines_; // offsets in the text as UTF-8
+};
 
 } // namespace vevezo::xml

@@ -192,6 +192,21 @@ TEST_F(Diagnostics, CorrectDesignsAreToldNothing) {
     }
 }
 
+TEST_F(Diagnostics, ADesignOfManyMistakesIsToldItsFirstOnesWithTheirLines) {
+    QString design = QStringLiteral("<BVReport PaperWidth=\"1000\" PaperHeight=\"500\">\n");
+    for (int i = 1; i <= 150; ++i) {
+        design += QStringLiteral("<div ID=\"E%1\" Lfet=\"1\"/>\n").arg(i);
+    }
+    Write(QStringLiteral("many.xml"), design + QStringLiteral("</BVReport>"));
+    const CliResult run = Run({QStringLiteral("check"), QStringLiteral("many.xml")});
+    EXPECT_EQ(run.exit, kFailed);
+    const QStringList told = QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(told.size(), 101) << run.err.toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("第 2 行：元素 \"E1\" 的属性 Lfet")));
+    EXPECT_TRUE(told[99].contains(QStringLiteral("第 101 行：元素 \"E100\" 的属性 Lfet")));
+    EXPECT_TRUE(told[100].contains(QStringLiteral("另有 50 处")));
+}
+
 TEST_F(Diagnostics, InfoListsTheWarningsForHosts) {
     Write(QStringLiteral("mistake.xml"), TextDesign("DataType=\"1\" DataFeild=\"Orders.id\""));
     const CliResult run =
