@@ -97,3 +97,15 @@ TEST_F(DrawHookFixture, TheDrawerTellsTheElementsBindingAndRectangle) {
                        "Drawer.Break = false;"));
     EXPECT_EQ(RenderTexts(), QStringLiteral("S.F|true|1|false"));
 }
+
+TEST_F(DrawHookFixture, NumberColonNameCallsTheReportScriptsProcedure) {
+    page.SetScript(
+        langJScript,
+        QStringLiteral("function Fmt() { Drawer.Data = 'report'; Drawer.Break = false; }"));
+    element->SetScriptCode(QStringLiteral("Drawer.Data = 'own script'; Drawer.Break = false;"));
+    element->SetScriptProc(QStringLiteral("0:fmt"));
+    EXPECT_EQ(RenderTexts(), QStringLiteral("report"));
+    element->SetScriptProc(QStringLiteral("0:Missing"));
+    EXPECT_EQ(RenderTexts(), Squeezed(QStringLiteral("#Err# Missing ") +
+                                      QString::fromUtf8(msg::ScriptUnknownName)));
+}
