@@ -221,5 +221,30 @@ inline constexpr const char* FriendlyDocument = "文档";
 inline constexpr const char* ScriptEngineMissing = "请检查脚本引擎的安装状态，使用%1服务异常。";
 // Shown in place of an element's value when its script failed after asking for the value.
 inline constexpr const char* ScriptErrorValue = "#Err# ";
+// Script objects: a member (%1) of an object that no longer exists.
+inline constexpr const char* ScriptObjectGone = "对象已被释放，不能再使用其成员 %1。";
+// A member name (%1) the object does not know.
+inline constexpr const char* ScriptNoSuchMember = "对象不支持此属性或方法：%1";
+inline constexpr const char* ScriptReadOnly = "属性 %1 是只读的，不能赋值。";
+inline constexpr const char* ScriptWriteOnly = "属性 %1 是只写的，不能读取。";
+// A call of %1 with arguments it cannot take.
+inline constexpr const char* ScriptBadArguments = "%1 的参数个数或类型不对。";
+inline constexpr const char* ScriptIndexOutOfRange = "索引 %1 超出了范围。";
+inline constexpr const char* ScriptNotCallable = "对象不支持此操作。";
+inline constexpr const char* ScriptNotEnumerable = "对象不能枚举。";
+inline constexpr const char* ScriptNotAnArray = "参数不是数组。";
+inline constexpr const char* ScriptEnumOneAtATime = "枚举器每次只能取一项。";
+// A class asked for by its programmatic identifier (%1) that is not registered.
+inline constexpr const char* ScriptClassUnknown = "无法创建对象：没有注册名为 \"%1\" 的类。";
+// The system text of a procedure or member name the script does not define.
+inline constexpr const char* ScriptUnknownName = "未知名称。";
+// A run stopped at its time limit (%1 milliseconds).
+inline constexpr const char* ScriptTimedOut = "脚本运行超过了 %1 毫秒的时限，已被中止。";
+// A run stopped at its call-depth limit (%1 calls).
+inline constexpr const char* ScriptTooDeep = "脚本调用嵌套超过了 %1 层的上限，已被中止。";
+inline constexpr const char* ScriptVBScriptUnavailable =
+    "VBScript 解释器尚未提供，不能运行 VBScript 脚本；请改用 JScript（ScriptType 为 1）。";
+// A language number (%1) that is neither VBScript nor JScript.
+inline constexpr const char* ScriptUnknownLanguage = "未知的脚本语言：%1。";
 
 } // namespace vevezo::msg

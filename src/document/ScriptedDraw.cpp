@@ -55,11 +55,13 @@ std::optional<QVariant> RunElementScript(ScriptedDrawRequest request, QString& e
     request.pageInfo = request.page;
     const ScriptedDrawResult result = ScriptedDraw(request);
     errors = result.errors;
-    if (result.breakDrawing) {
-        return std::nullopt;
-    }
+    // A failed script shows its errors even when it kept the drawing: an element that silently
+    // draws nothing would hide the fault from whoever wrote the script.
     if (!result.errors.isEmpty()) {
         return QVariant(ScriptErrorText(result.errors));
+    }
+    if (result.breakDrawing) {
+        return std::nullopt;
     }
     return result.value.value_or(request.value);
 }

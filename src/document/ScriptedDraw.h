@@ -72,9 +72,10 @@ ScriptedDrawResult ScriptedDraw(const ScriptedDrawRequest& request);
 QString ScriptErrorText(const QString& errors);
 
 // Runs an element's drawing script (the request's provider and page information taken from its
-// page) and answers what the element shows: nothing when the script drew the element itself,
-// the error text when the script failed after giving the drawing back, else the value the
-// script gave or the one the element had. `errors` receives what the run reported.
+// page) and answers what the element shows: the error text when the run reported errors
+// (whether or not the script kept the drawing), nothing when the script drew the element itself,
+// else the value the script gave or the one the element had. `errors` receives what the run
+// reported.
 std::optional<QVariant> RunElementScript(ScriptedDrawRequest request, QString& errors);
 
 } // namespace vevezo

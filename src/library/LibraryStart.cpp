@@ -3,6 +3,7 @@
 #include "common/Services.h"
 #include "printing/SendCommands.h"
 #include "providers/MailComposer.h"
+#include "script/ScriptDrawHook.h"
 
 #include <QLocale>
 
@@ -12,8 +13,10 @@ namespace {
 
 Services ProcessServices() {
     static XdgMailComposer desktopMail;
+    static ScriptDrawHook elementScripts;
     Services services;
     services.formats = FormatSettings::FromLocale(QLocale::system());
+    services.scriptedDrawer = &elementScripts;
     services.mailComposer = &desktopMail;
     services.chooseSaveFile = SaveFileDialog;
     return services;

@@ -73,15 +73,18 @@ TEST(ElementScriptSelection, NumberAndColonSelectTheReportScript) {
     EXPECT_FALSE(SelectElementScript(QStringLiteral("0:Total"), 0, QStringLiteral("x"), &page));
 }
 
-TEST_F(ScriptFixture, WithoutAScriptEngineTheElementDrawsNoTextButItsFrame) {
+TEST_F(ScriptFixture, WithoutAScriptEngineTheElementShowsWhyInPlaceOfItsText) {
+    WithoutDrawer noEngine;
     element->SetScriptProc(QStringLiteral("Total"));
     element->SetScriptCode(QStringLiteral("Sub Total\nEnd Sub"));
-    EXPECT_TRUE(RenderTexts().isEmpty());
+    // The text wraps inside the element: its pieces make the message.
+    EXPECT_EQ(RenderTexts().join(QString()), QStringLiteral("#Err# ") + kVbMissing);
     EXPECT_EQ(element->LastScriptErrors(), kVbMissing);
     EXPECT_FALSE(device.OpsOf(RecordedOp::Polygon).isEmpty());
 }
 
 TEST_F(ScriptFixture, ReportScriptRunsEvenWhenTheElementHasItsOwn) {
+    WithoutDrawer noEngine;
     element->SetScriptProc(QStringLiteral("2:Total"));
     element->SetScriptCode(QStringLiteral("Sub Total\nEnd Sub"));
     // The report has no script: nothing runs and the text is drawn.
@@ -95,9 +98,13 @@ TEST_F(ScriptFixture, ReportScriptRunsEvenWhenTheElementHasItsOwn) {
         Canvas canvas(painter);
         element->RenderOnPage(canvas, 1, &page, {}, 1, 1, 0, 0);
     }
-    EXPECT_TRUE(fresh.OpsOf(RecordedOp::Text).isEmpty());
-    EXPECT_EQ(element->LastScriptErrors(),
-              QStringLiteral("请检查脚本引擎的安装状态，使用JScript服务异常。"));
+    const QString jsMissing = QStringLiteral("请检查脚本引擎的安装状态，使用JScript服务异常。");
+    QString shown;
+    for (const RecordedOp& op : fresh.OpsOf(RecordedOp::Text)) {
+        shown += op.text;
+    }
+    EXPECT_EQ(shown, QStringLiteral("#Err# ") + jsMissing);
+    EXPECT_EQ(element->LastScriptErrors(), jsMissing);
 }
 
 TEST_F(ScriptFixture, EmptyOwnScriptRunsNothing) {
@@ -145,10 +152,19 @@ TEST_F(ScriptFixture, ScriptThatFailsAfterGivingTheDrawingBackShowsTheError) {
 TEST_F(ScriptFixture, ScriptThatKeepsTheDrawingShowsNothingOfItsOwn) {
     ScriptedAnswer drawer;
     InstalledDrawer installed(drawer);
-    drawer.answer.errors = QStringLiteral("boom");
     drawer.answer.value = QStringLiteral("A");
     element->SetScriptCode(QStringLiteral("x = 1"));
     EXPECT_TRUE(RenderTexts().isEmpty());
+    EXPECT_TRUE(element->LastScriptErrors().isEmpty());
+}
+
+TEST_F(ScriptFixture, ScriptThatFailsWhileKeepingTheDrawingStillShowsTheError) {
+    ScriptedAnswer drawer;
+    InstalledDrawer installed(drawer);
+    drawer.answer.errors = QStringLiteral("boom");
+    drawer.answer.value = QStringLiteral("A");
+    element->SetScriptCode(QStringLiteral("x = 1"));
+    EXPECT_EQ(RenderTexts(), QStringList{QStringLiteral("#Err# boom")});
     EXPECT_EQ(element->LastScriptErrors(), QStringLiteral("boom"));
 }
 
@@ -173,8 +189,9 @@ TEST_F(ScriptFixture, DesignSurfaceRunsTheScriptAtScaleOne) {
     EXPECT_EQ(drawer.seen->rect, (PixelRect{4, 4, 96, 16}));
 }
 
-TEST_F(ScriptFixture, DesignSurfaceWithoutAnEngineShowsNoText) {
+TEST_F(ScriptFixture, DesignSurfaceWithoutAnEngineShowsWhy) {
+    WithoutDrawer noEngine;
     element->SetScriptCode(QStringLiteral("x = 1"));
-    EXPECT_TRUE(SurfaceTexts().isEmpty());
+    EXPECT_EQ(SurfaceTexts().join(QString()), QStringLiteral("#Err# ") + kVbMissing);
     EXPECT_EQ(element->LastScriptErrors(), kVbMissing);
 }

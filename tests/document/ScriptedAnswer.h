@@ -28,3 +28,17 @@ private:
     }
     vevezo::ScopedServices scope_;
 };
+
+// Puts no drawer in force for the lifetime of a test: no script engine exists.
+class WithoutDrawer {
+public:
+    WithoutDrawer() : scope_(Without()) {}
+
+private:
+    static vevezo::Services Without() {
+        vevezo::Services services = vevezo::CurrentServices();
+        services.scriptedDrawer = nullptr;
+        return services;
+    }
+    vevezo::ScopedServices scope_;
+};

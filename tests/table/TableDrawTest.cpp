@@ -200,6 +200,8 @@ TEST_F(TableDraw, ACellsScriptDecidesWhatTheCellShows) {
         {false, "", "A", {QStringLiteral("A")}},
         {false, "", nullptr, {QStringLiteral("own")}},
         {false, "boom", "A", {QStringLiteral("#Err# boom")}},
+        // A failure shows even when the script kept the drawing.
+        {true, "boom", "A", {QStringLiteral("#Err# boom")}},
     };
     for (const auto& c : cases) {
         drawer.answer.breakDrawing = c.breakDrawing;

@@ -1,0 +1,1 @@
+CreateObject("Scripting.FileSystemObject");

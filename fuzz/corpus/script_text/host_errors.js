@@ -1,0 +1,1 @@
+list.Delete(99); list.nothing = 1; list(); typo;

@@ -1,0 +1,2 @@
+Object.setPrototypeOf(Function("return this")(), null);
+list.Clear(); list.bEnumObject = true; list.Text = "x\r\ny";

@@ -1,0 +1,51 @@
+#include "script/ScriptClasses.h"
+
+#include "common/Messages.h"
+#include "script/ScriptError.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace vevezo {
+
+namespace {
+
+struct ClassRegistry {
+    QMutex mutex;
+    QHash<QString, ScriptClassFactory> factories; // by lower-case identifier
+};
+
+ClassRegistry& Classes() {
+    static ClassRegistry registry;
+    return registry;
+}
+
+} // namespace
+
+void RegisterScriptClass(const QString& progId, ScriptClassFactory factory) {
+    ClassRegistry& registry = Classes();
+    const QMutexLocker lock(&registry.mutex);
+    registry.factories.insert(progId.toLower(), std::move(factory));
+}
+
+bool IsScriptClass(const QString& progId) {
+    ClassRegistry& registry = Classes();
+    const QMutexLocker lock(&registry.mutex);
+    return registry.factories.contains(progId.toLower());
+}
+
+std::unique_ptr<QObject> CreateScriptClass(const QString& progId) {
+    ScriptClassFactory factory;
+    {
+        ClassRegistry& registry = Classes();
+        const QMutexLocker lock(&registry.mutex);
+        factory = registry.factories.value(progId.toLower());
+    }
+    std::unique_ptr<QObject> object = factory ? factory() : nullptr;
+    if (!object) {
+        throw ScriptError(QString::fromUtf8(msg::ScriptClassUnknown).arg(progId));
+    }
+    return object;
+}
+
+} // namespace vevezo
