@@ -3,6 +3,7 @@
 #include "canvas/Canvas.h"
 #include "common/Error.h"
 #include "common/Messages.h"
+#include "common/ScopeGuard.h"
 #include "script/QRCodePainting.h"
 #include "script/QRCodeText.h"
 
@@ -123,6 +124,9 @@ bool TZXingQRCode::Draw(QPainter* dc, int x1, int y1, int x2, int y2) {
     if (dc == nullptr || !dc->isActive()) {
         return false;
     }
+    // The painter is the caller's: its pen and brush are as they were when the code is drawn.
+    dc->save();
+    const ScopeExit restore([dc] { dc->restore(); });
     Canvas canvas(*dc);
     return DrawInto(canvas, {x1, y1, x2, y2});
 }
