@@ -187,8 +187,36 @@ TEST(QRCodeObject, ScriptsSeeThePropertiesAndMethods) {
     ASSERT_TRUE(QMetaObject::invokeMethod(&code, "AsJSON", Q_RETURN_ARG(QString, json)));
     EXPECT_EQ(json, code.AsJSON());
     EXPECT_TRUE(QMetaObject::invokeMethod(&code, "Update"));
-    for (const char* name :
-         {"Draw(QPainter*,int,int,int,int)", "DrawInto(vevezo::Canvas*,int,int,int,int)"}) {
-        EXPECT_GE(meta.indexOfMethod(name), 0) << name;
+}
+
+TEST(QRCodeObject, ScriptsDrawThroughAPainterOrACanvas) {
+    TZXingQRCode code;
+    code.SetData(QStringLiteral("12345"));
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    {
+        QPainter painter(&image);
+        bool drawn = false;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&code, "Draw", Q_RETURN_ARG(bool, drawn),
+                                              Q_ARG(QPainter*, &painter), Q_ARG(int, 0),
+                                              Q_ARG(int, 0), Q_ARG(int, 23), Q_ARG(int, 23)));
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(painter.brush().style(), Qt::NoBrush);
+        Canvas canvas(painter);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&code, "DrawInto", Q_RETURN_ARG(bool, drawn),
+                                              Q_ARG(vevezo::Canvas*, &canvas), Q_ARG(int, 23),
+                                              Q_ARG(int, 23), Q_ARG(int, 40), Q_ARG(int, 40)));
+        // 17 pixels cannot hold 23 modules.
+        EXPECT_FALSE(drawn);
     }
+    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, kWhite);
+    EXPECT_EQ(image.pixel(1, 1) & 0xFFFFFF, Rgb(clBlack));
+    EXPECT_EQ(image.pixel(23, 23) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST(QRCodeObject, AFailedEncodingReachesWhoeverSetThePropertyByName) {
+    TZXingQRCode code;
+    ASSERT_TRUE(code.setProperty("Encoding", static_cast<int>(TZXingQRCode::qrNumeric)));
+    EXPECT_THROW(code.setProperty("Data", QStringLiteral("12a")), Error);
+    EXPECT_EQ(code.property("Rows").toInt(), 0);
 }
