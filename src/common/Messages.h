@@ -247,4 +247,22 @@ inline constexpr const char* ScriptVBScriptUnavailable =
 // A language number (%1) that is neither VBScript nor JScript.
 inline constexpr const char* ScriptUnknownLanguage = "未知的脚本语言：%1。";
 
+// QR codes. A character (U+%1) that the symbol's data form (%2, one of the QRForm… words)
+// cannot carry.
+inline constexpr const char* CharacterNotInQRCode = "字符 U+%1 不能以%2写入二维码。";
+inline constexpr const char* QRFormNumeric = "数字模式";
+inline constexpr const char* QRFormAlphanumeric = "字母数字模式";
+inline constexpr const char* QRFormLatin1 = "ISO-8859-1 字节";
+inline constexpr const char* QRFormUtf8 = "UTF-8 字节";
+inline constexpr const char* QRFormGb18030 = "GB18030 字节";
+// Data of %1 units (%2: digits, characters or bytes) where a symbol holds at most %3.
+inline constexpr const char* QRCodeTooLong = "二维码放不下 %1 个%2，最多只能放 %3 个。";
+inline constexpr const char* QRUnitDigits = "数字";
+inline constexpr const char* QRUnitCharacters = "字符";
+inline constexpr const char* QRUnitBytes = "字节";
+// The encoder failed for a reason other than the data's length (%1: the system's error number).
+inline constexpr const char* QRCodeNotEncoded = "生成二维码失败（错误码 %1）。";
+// A character encoding (%1) the system's text converters do not offer.
+inline constexpr const char* EncodingMissing = "系统不支持 %1 编码。";
+
 } // namespace vevezo::msg
