@@ -82,14 +82,7 @@ void Canvas::Rectangle(const PixelRect& rect) {
     if (rect.IsEmpty()) {
         return;
     }
-    SelectTools(true, true);
-    if (pen_.Style() == psClear) {
-        painter_.drawRect(rect.ToQRect());
-    } else {
-        // A stroked rectangle covers its size plus the pen: one pixel less on each axis makes
-        // the outline end on right - 1 and bottom - 1.
-        painter_.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
-    }
+    painter_.drawRect(SelectShape(rect, true));
 }
 
 void Canvas::InvertRect(const PixelRect& rect) {
@@ -111,7 +104,8 @@ void Canvas::LineTo(int x, int y) {
     penPos_ = to;
 }
 
-void Canvas::Polyline(const QList<QPoint>& points) {
+void Canvas::Polyline(const QList<QPoint>& given) {
+    const QList<QPoint> points = BoundedPoints(given);
     if (points.size() < 2) {
         return;
     }

@@ -4,10 +4,12 @@
 #include "canvas/CanvasFont.h"
 #include "canvas/CanvasPen.h"
 #include "canvas/PixelRect.h"
+#include "canvas/ShapeGeometry.h"
 #include "canvas/WrappedText.h"
 
 #include <QList>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -17,6 +19,8 @@ class QPaintDevice;
 class QPicture;
 
 namespace vevezo {
+
+enum class ArcKind;
 
 // Drawing onto a page, the screen or a printer: a thin layer over a QPainter that keeps a current
 // font, pen and brush. Coordinates are integer device pixels, origin top left, y downwards;
@@ -68,9 +72,33 @@ public:
     void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     // Draws from the pen position up to, not including, the point, and moves the pen there.
     void LineTo(int x, int y);
-    // Connected lines; a list ending on its first point is drawn as one closed outline.
+    // Connected lines; a list ending on its first point is drawn as one closed outline. Points
+    // are bounded as for the shapes below.
     void Polyline(const QList<QPoint>& points);
     void SetPixel(int x, int y, TColor color);
+
+    // The shapes below take coordinates within +-kMaxCanvasPixels (ShapeGeometry.h) and
+    // rectangles with their edges in any order; an empty rectangle draws nothing. Outlines are
+    // drawn with the pen and end one before right and bottom, insides are filled with the brush.
+    void Ellipse(const PixelRect& rect);
+    // A rectangle whose corners are quarters of a cornerWidth x cornerHeight ellipse (sizes
+    // beyond the rectangle's are taken as its size; zero gives square corners).
+    void RoundRect(const PixelRect& rect, int cornerWidth, int cornerHeight);
+    // The part of the rectangle's ellipse counter-clockwise from the ray from its centre through
+    // `start` to the ray through `end`; rays that coincide give the whole ellipse. Arc draws the
+    // curve; Chord closes it with a line and Pie with two lines to the centre, both filled.
+    void Arc(const PixelRect& rect, QPoint start, QPoint end);
+    void Chord(const PixelRect& rect, QPoint start, QPoint end);
+    void Pie(const PixelRect& rect, QPoint start, QPoint end);
+    // A closed outline through the points, filled (alternate rule); fewer than two points draw
+    // nothing. Point lists are cut to kMaxShapePoints. The pen position stays.
+    void Polygon(const QList<QPoint>& points);
+    // Cubic Bezier curves: the first point starts, each further three points (two controls and
+    // an end) add a curve; a last incomplete group is left out. The pen position stays.
+    void PolyBezier(const QList<QPoint>& points);
+    // Bezier curves as PolyBezier, starting at the pen position and taking the points in groups
+    // of three; the pen moves to the end of the last curve.
+    void PolyBezierTo(const QList<QPoint>& points);
 
     // --- text ------------------------------------------------------------------------------------
     // Draws the text in the rectangle with the font's colour: lines broken at line breaks (and
@@ -112,6 +140,9 @@ private:
     // Hands the current pen (or none) and brush (or none) to the painter.
     void SelectTools(bool withPen, bool withBrush);
     void SelectFont();
+    // The outline rectangle of a shape over `rect`, with the pen and (or not) the brush selected.
+    QRectF SelectShape(const PixelRect& rect, bool withBrush);
+    void DrawArc(const PixelRect& rect, QPoint start, QPoint end, ArcKind kind);
 
     QPainter& painter_;
     CanvasFont font_;
