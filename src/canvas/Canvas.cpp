@@ -4,8 +4,16 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
+#include <limits>
 
 namespace vevezo {
+
+namespace {
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+} // namespace
 
 Canvas::Canvas(QPainter& painter) : painter_(painter) {}
 
@@ -39,7 +47,8 @@ bool Canvas::IsPrinter() const {
 // --- state ---------------------------------------------------------------------------------------
 
 void Canvas::Save() {
-    saved_.push_back({font_.Value(), pen_.Value(), brush_.Value(), opaqueText_, textBackground_});
+    saved_.push_back(
+        {font_.Value(), pen_.Value(), brush_.Value(), opaqueText_, textBackground_, copyMode_});
     // The painter keeps the clip region.
     painter_.save();
 }
@@ -54,6 +63,7 @@ void Canvas::Restore() {
     brush_.Assign(state.brush);
     opaqueText_ = state.opaqueText;
     textBackground_ = state.textBackground;
+    copyMode_ = state.copyMode;
     saved_.pop_back();
     painter_.restore();
 }
@@ -129,7 +139,7 @@ void Canvas::StretchDraw(const PixelRect& rect, const QImage& image) {
     if (rect.IsEmpty() || image.isNull()) {
         return;
     }
-    painter_.drawImage(rect.ToQRect(), image);
+    CopyImage(rect.ToQRect(), image);
 }
 
 void Canvas::StretchDraw(const PixelRect& rect, const QPicture& picture) {
@@ -148,8 +158,15 @@ void Canvas::StretchDraw(const PixelRect& rect, const QPicture& picture) {
 
 void Canvas::Draw(int x, int y, const QImage& image) {
     if (!image.isNull()) {
-        painter_.drawImage(QPoint(x, y), image);
+        CopyImage(QRect(QPoint(x, y), image.size()), image);
     }
+}
+
+void Canvas::Draw(int x, int y, const QPicture& picture) {
+    const QRect source = picture.boundingRect();
+    StretchDraw({x, y, Clamped(qint64(x) + source.width(), kIntMin, kIntMax),
+                 Clamped(qint64(y) + source.height(), kIntMin, kIntMax)},
+                picture);
 }
 
 } // namespace vevezo

@@ -3,6 +3,7 @@
 #include "canvas/CanvasBrush.h"
 #include "canvas/CanvasFont.h"
 #include "canvas/CanvasPen.h"
+#include "canvas/CopyMode.h"
 #include "canvas/PixelRect.h"
 #include "canvas/ShapeGeometry.h"
 #include "canvas/WrappedText.h"
@@ -59,6 +60,9 @@ public:
     void SetOpaqueText(bool opaque) { opaqueText_ = opaque; }
     TColor TextBackground() const { return textBackground_; }
     void SetTextBackground(TColor color) { textBackground_ = color; }
+    // The raster operation of picture copies (CopyMode.h).
+    int CopyMode() const { return copyMode_; }
+    void SetCopyMode(int mode) { copyMode_ = mode; }
 
     // --- shapes --------------------------------------------------------------------------------
     // Fills the rectangle with the brush.
@@ -99,6 +103,11 @@ public:
     // Bezier curves as PolyBezier, starting at the pen position and taking the points in groups
     // of three; the pen moves to the end of the last curve.
     void PolyBezierTo(const QList<QPoint>& points);
+    // Fills with the brush the area around the point: with fsSurface the pixels of the colour,
+    // with fsBorder the pixels up to a border of the colour (neighbours left, right, above and
+    // below). Only a canvas on an image has pixels to read: on other devices, and for other
+    // fill styles, it draws nothing.
+    void FloodFill(int x, int y, TColor color, int fillStyle);
 
     // --- text ------------------------------------------------------------------------------------
     // Draws the text in the rectangle with the font's colour: lines broken at line breaks (and
@@ -127,6 +136,8 @@ public:
     void StretchDraw(const PixelRect& rect, const QPicture& picture);
     // Draws the picture at its own size.
     void Draw(int x, int y, const QImage& image);
+    // Draws the recording at the size of its bounding rectangle.
+    void Draw(int x, int y, const QPicture& picture);
 
 private:
     struct SavedState {
@@ -135,6 +146,7 @@ private:
         BrushValues brush;
         bool opaqueText;
         TColor textBackground;
+        int copyMode;
     };
 
     // Hands the current pen (or none) and brush (or none) to the painter.
@@ -143,6 +155,8 @@ private:
     // The outline rectangle of a shape over `rect`, with the pen and (or not) the brush selected.
     QRectF SelectShape(const PixelRect& rect, bool withBrush);
     void DrawArc(const PixelRect& rect, QPoint start, QPoint end, ArcKind kind);
+    // Copies the picture into the target as the copy mode says.
+    void CopyImage(const QRect& target, const QImage& image);
 
     QPainter& painter_;
     CanvasFont font_;
@@ -151,6 +165,7 @@ private:
     QPoint penPos_;
     bool opaqueText_ = true;
     TColor textBackground_ = clWhite;
+    int copyMode_ = cmSrcCopy;
     int printerOverride_ = -1;
     std::vector<SavedState> saved_;
 };

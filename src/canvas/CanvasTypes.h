@@ -37,4 +37,8 @@ enum TextFormatFlag : unsigned {
     dtNoClip = 0x100,
 };
 
+// How a flood fill finds its area: the pixels of the colour around the point, or the pixels up
+// to a border of the colour.
+enum TFillStyle : int { fsSurface = 0, fsBorder = 1 };
+
 } // namespace vevezo
