@@ -47,8 +47,8 @@ bool Canvas::IsPrinter() const {
 // --- state ---------------------------------------------------------------------------------------
 
 void Canvas::Save() {
-    saved_.push_back(
-        {font_.Value(), pen_.Value(), brush_.Value(), opaqueText_, textBackground_, copyMode_});
+    saved_.push_back({font_.Value(), pen_.Value(), brush_.Value(), opaqueText_, textBackground_,
+                      textFlags_, textAlign_, copyMode_});
     // The painter keeps the clip region.
     painter_.save();
 }
@@ -63,6 +63,8 @@ void Canvas::Restore() {
     brush_.Assign(state.brush);
     opaqueText_ = state.opaqueText;
     textBackground_ = state.textBackground;
+    textFlags_ = state.textFlags;
+    textAlign_ = state.textAlign;
     copyMode_ = state.copyMode;
     saved_.pop_back();
     painter_.restore();

@@ -60,6 +60,14 @@ public:
     void SetOpaqueText(bool opaque) { opaqueText_ = opaque; }
     TColor TextBackground() const { return textBackground_; }
     void SetTextBackground(TColor color) { textBackground_ = color; }
+    // TextOutFlag values that TextOut and TextRect follow.
+    unsigned TextFlags() const { return textFlags_; }
+    void SetTextFlags(unsigned flags) { textFlags_ = flags; }
+    // TextReference values: where the point of TextOut lies on the text.
+    unsigned TextAlign() const { return textAlign_; }
+    void SetTextAlign(unsigned align) { textAlign_ = align; }
+    // coRightToLeft while the text flags ask for right-to-left reading.
+    TCanvasOrientation Orientation() const;
     // The raster operation of picture copies (CopyMode.h).
     int CopyMode() const { return copyMode_; }
     void SetCopyMode(int mode) { copyMode_ = mode; }
@@ -123,8 +131,13 @@ public:
     // reaches beyond it (text inside is drawn without clipping).
     void DrawLaidOutText(const WrappedText& text, QPoint topLeft, const PixelRect& clip,
                          TColor color);
-    // Draws one line of text with its top-left corner at the point.
+    // Draws one line of text at the point, which lies on the text as TextAlign says (its top-left
+    // corner by default). With trUpdatePos the text starts at the pen position instead and the
+    // pen moves past it: to its right end when left-aligned, its left end when right-aligned.
     void TextOut(int x, int y, const QString& text);
+    // Draws the text as TextOut does, first filling the rectangle with the text background when
+    // text is opaque, and cut at the rectangle with toClipped.
+    void TextRect(const PixelRect& rect, int x, int y, const QString& text);
     int TextWidth(const QString& text);
     // The height of a line of the font, whatever the text.
     int TextHeight(const QString& text);
@@ -146,6 +159,8 @@ private:
         BrushValues brush;
         bool opaqueText;
         TColor textBackground;
+        unsigned textFlags;
+        unsigned textAlign;
         int copyMode;
     };
 
@@ -157,6 +172,9 @@ private:
     void DrawArc(const PixelRect& rect, QPoint start, QPoint end, ArcKind kind);
     // Copies the picture into the target as the copy mode says.
     void CopyImage(const QRect& target, const QImage& image);
+    // One line of text placed as TextAlign says, on a background when opaque, cut at `box`
+    // when given.
+    void DrawTextLine(int x, int y, const QString& text, const PixelRect* box);
 
     QPainter& painter_;
     CanvasFont font_;
@@ -165,6 +183,8 @@ private:
     QPoint penPos_;
     bool opaqueText_ = true;
     TColor textBackground_ = clWhite;
+    unsigned textFlags_ = 0;
+    unsigned textAlign_ = trLeft | trTop;
     int copyMode_ = cmSrcCopy;
     int printerOverride_ = -1;
     std::vector<SavedState> saved_;
