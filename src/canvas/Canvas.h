@@ -91,7 +91,8 @@ public:
 
     // The shapes below take coordinates within +-kMaxCanvasPixels (ShapeGeometry.h) and
     // rectangles with their edges in any order; an empty rectangle draws nothing. Outlines are
-    // drawn with the pen and end one before right and bottom, insides are filled with the brush.
+    // drawn with the pen and end one before right and bottom (a wide inside-frame pen lies
+    // wholly inside the rectangle), insides are filled with the brush.
     void Ellipse(const PixelRect& rect);
     // A rectangle whose corners are quarters of a cornerWidth x cornerHeight ellipse (sizes
     // beyond the rectangle's are taken as its size; zero gives square corners).

@@ -10,7 +10,7 @@ namespace vevezo {
 
 QRectF Canvas::SelectShape(const PixelRect& rect, bool withBrush) {
     SelectTools(true, withBrush);
-    return StrokedRect(rect, pen_.Style() != psClear);
+    return StrokedRect(rect, pen_.Value());
 }
 
 void Canvas::Ellipse(const PixelRect& rect) {

@@ -23,9 +23,14 @@ QList<QPoint> BoundedPoints(const QList<QPoint>& points) {
     return bounded;
 }
 
-QRectF StrokedRect(const PixelRect& rect, bool withPen) {
-    const int less = withPen ? 1 : 0;
-    return QRectF(rect.left, rect.top, rect.Width() - less, rect.Height() - less);
+QRectF StrokedRect(const PixelRect& rect, const PenValues& pen) {
+    if (pen.style == psClear) {
+        return QRectF(rect.left, rect.top, rect.Width(), rect.Height());
+    }
+    const int room = (std::min(rect.Width(), rect.Height()) - 1) / 2;
+    const int inset = pen.style == psInsideFrame ? std::clamp((pen.width - 1) / 2, 0, room) : 0;
+    return QRectF(rect.left + inset, rect.top + inset, rect.Width() - 1 - 2 * inset,
+                  rect.Height() - 1 - 2 * inset);
 }
 
 } // namespace vevezo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/CanvasPen.h"
 #include "canvas/PixelRect.h"
 #include "common/Units.h"
 
@@ -30,9 +31,10 @@ PixelRect OrderedRect(const PixelRect& rect);
 // The at most kMaxShapePoints first points, within the canvas bounds.
 QList<QPoint> BoundedPoints(const QList<QPoint>& points);
 
-// The rectangle a pen of the canvas strokes so that the outline of a shape bounded by `rect`
-// ends on its right - 1 and bottom - 1 (a stroke covers its rectangle plus the pen); a shape
-// drawn without a pen is filled over `rect` itself.
-QRectF StrokedRect(const PixelRect& rect, bool withPen);
+// The rectangle the pen strokes so that the outline of a shape bounded by `rect` ends on its
+// right - 1 and bottom - 1 (a stroke covers its rectangle plus the pen); a shape drawn without a
+// pen is filled over `rect` itself. An inside-frame pen wider than a pixel is moved inwards by
+// half its width, so that all of it lies within the rectangle.
+QRectF StrokedRect(const PixelRect& rect, const PenValues& pen);
 
 } // namespace vevezo

@@ -259,3 +259,54 @@ TEST(CanvasCurves, HugeCoordinatesAreBoundedAndStillCoverTheImage) {
     round->RoundRect({-kMaxCanvasPixels, 10, kMaxInt, kMaxInt}, kMaxInt, kMaxInt);
     ExpectProbes(round, {{20, 9, kWhite}, {20, 30, kRed}});
 }
+
+TEST(CanvasCurves, WideInsideFramePensStayInsideTheRectangle) {
+    using Draw = void (*)(Canvas&, const PixelRect&);
+    const std::vector<std::pair<const char*, Draw>> shapes = {
+        {"rectangle", [](Canvas& c, const PixelRect& r) { c.Rectangle(r); }},
+        {"ellipse", [](Canvas& c, const PixelRect& r) { c.Ellipse(r); }},
+        {"round rect", [](Canvas& c, const PixelRect& r) { c.RoundRect(r, 12, 12); }},
+        {"pie",
+         [](Canvas& c, const PixelRect& r) {
+             c.Pie(r, {40, 20}, {0, 20});
+         }},
+        {"chord",
+         [](Canvas& c, const PixelRect& r) {
+             c.Chord(r, {0, 20}, {40, 20});
+         }},
+    };
+    const PixelRect rect{6, 6, 34, 34};
+    for (const auto& [name, draw] : shapes) {
+        SCOPED_TRACE(name);
+        ShapeCanvas inside;
+        inside->Pen().Assign({clBlack, psInsideFrame, 5, pmCopy});
+        draw(*inside, rect);
+        EXPECT_FALSE(inside.ChangedOutside(rect.ToQRect(), kWhite));
+        ShapeCanvas centred;
+        centred->Pen().Assign({clBlack, psSolid, 5, pmCopy});
+        draw(*centred, rect);
+        EXPECT_TRUE(centred.ChangedOutside(rect.ToQRect(), kWhite));
+    }
+    // The whole width of the pen is drawn: five pixels from the left edge.
+    ShapeCanvas c;
+    c->Pen().Assign({clBlack, psInsideFrame, 5, pmCopy});
+    c->Rectangle(rect);
+    ExpectProbes(c, {{6, 20, kBlack},
+                     {10, 20, kBlack},
+                     {11, 20, kRed},
+                     {33, 20, kBlack},
+                     {29, 20, kBlack},
+                     {28, 20, kRed}});
+}
+
+TEST(CanvasCurves, InsideFramePensNarrowerThanTwoPixelsDrawAsSolidOnes) {
+    for (const int width : {0, 1, 2}) {
+        ShapeCanvas inside;
+        inside->Pen().Assign({clBlack, psInsideFrame, width, pmCopy});
+        inside->Ellipse({4, 4, 36, 28});
+        ShapeCanvas solid;
+        solid->Pen().Assign({clBlack, psSolid, width, pmCopy});
+        solid->Ellipse({4, 4, 36, 28});
+        EXPECT_EQ(inside.Finish(), solid.Finish()) << width;
+    }
+}
