@@ -61,31 +61,37 @@ TEST(CanvasCurves, EllipseWithoutPenFillsUpToTheExclusiveEdges) {
         c, {{4, 16, kRed}, {35, 16, kRed}, {36, 16, kWhite}, {20, 27, kRed}, {20, 28, kWhite}});
 }
 
+namespace {
+
+using DrawShape = void (*)(Canvas&, const PixelRect&);
+
+// The shapes bounded by a rectangle, by name.
+const std::vector<std::pair<const char*, DrawShape>> kRectShapes = {
+    {"ellipse", [](Canvas& c, const PixelRect& r) { c.Ellipse(r); }},
+    {"round rect", [](Canvas& c, const PixelRect& r) { c.RoundRect(r, 10, 8); }},
+    {"pie",
+     [](Canvas& c, const PixelRect& r) {
+         c.Pie(r, {40, 10}, {0, 0});
+     }},
+    {"chord",
+     [](Canvas& c, const PixelRect& r) {
+         c.Chord(r, {40, 30}, {0, 0});
+     }},
+    {"arc",
+     [](Canvas& c, const PixelRect& r) {
+         c.Arc(r, {0, 20}, {40, 20});
+     }},
+};
+
+} // namespace
+
 // Shapes over a rectangle given with its edges swapped draw as over the ordered rectangle.
 TEST(CanvasCurves, InvertedRectanglesDrawAsOrderedOnes) {
-    using Draw = void (*)(Canvas&, const PixelRect&);
-    const std::vector<std::pair<const char*, Draw>> shapes = {
-        {"ellipse", [](Canvas& c, const PixelRect& r) { c.Ellipse(r); }},
-        {"round rect", [](Canvas& c, const PixelRect& r) { c.RoundRect(r, 10, 8); }},
-        {"pie",
-         [](Canvas& c, const PixelRect& r) {
-             c.Pie(r, {40, 10}, {0, 0});
-         }},
-        {"chord",
-         [](Canvas& c, const PixelRect& r) {
-             c.Chord(r, {40, 30}, {0, 0});
-         }},
-        {"arc",
-         [](Canvas& c, const PixelRect& r) {
-             c.Arc(r, {0, 20}, {40, 20});
-         }},
-    };
-    for (const auto& [name, draw] : shapes) {
+    for (const auto& [name, draw] : kRectShapes) {
         SCOPED_TRACE(name);
         ShapeCanvas ordered;
         draw(*ordered, {3, 5, 33, 31});
-        bool drewSomething = ordered.ChangedOutside(QRect(), kWhite);
-        EXPECT_TRUE(drewSomething);
+        EXPECT_TRUE(ordered.ChangedOutside(QRect(), kWhite));
         for (const PixelRect swapped :
              {PixelRect{33, 31, 3, 5}, PixelRect{33, 5, 3, 31}, PixelRect{3, 31, 33, 5}}) {
             ShapeCanvas inverted;
@@ -261,20 +267,8 @@ TEST(CanvasCurves, HugeCoordinatesAreBoundedAndStillCoverTheImage) {
 }
 
 TEST(CanvasCurves, WideInsideFramePensStayInsideTheRectangle) {
-    using Draw = void (*)(Canvas&, const PixelRect&);
-    const std::vector<std::pair<const char*, Draw>> shapes = {
-        {"rectangle", [](Canvas& c, const PixelRect& r) { c.Rectangle(r); }},
-        {"ellipse", [](Canvas& c, const PixelRect& r) { c.Ellipse(r); }},
-        {"round rect", [](Canvas& c, const PixelRect& r) { c.RoundRect(r, 12, 12); }},
-        {"pie",
-         [](Canvas& c, const PixelRect& r) {
-             c.Pie(r, {40, 20}, {0, 20});
-         }},
-        {"chord",
-         [](Canvas& c, const PixelRect& r) {
-             c.Chord(r, {0, 20}, {40, 20});
-         }},
-    };
+    auto shapes = kRectShapes;
+    shapes.push_back({"rectangle", [](Canvas& c, const PixelRect& r) { c.Rectangle(r); }});
     const PixelRect rect{6, 6, 34, 34};
     for (const auto& [name, draw] : shapes) {
         SCOPED_TRACE(name);
