@@ -108,7 +108,7 @@ void Canvas::InvertRect(const PixelRect& rect) {
 }
 
 void Canvas::LineTo(int x, int y) {
-    const QPoint to(x, y);
+    const QPoint to = CanvasPoint(x, y);
     if (to != penPos_) {
         SelectTools(true, false);
         painter_.drawLine(penPos_, to);

@@ -81,7 +81,8 @@ public:
     // Inverts every pixel of the rectangle.
     void InvertRect(const PixelRect& rect);
     QPoint PenPos() const { return penPos_; }
-    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+    // The pen stays within +-kMaxCanvasPixels (ShapeGeometry.h).
+    void MoveTo(int x, int y) { penPos_ = CanvasPoint(x, y); }
     // Draws from the pen position up to, not including, the point, and moves the pen there.
     void LineTo(int x, int y);
     // Connected lines; a list ending on its first point is drawn as one closed outline. Points

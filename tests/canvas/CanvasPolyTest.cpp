@@ -170,3 +170,16 @@ TEST(CanvasPoly, PolyBezierToChainsCurvesFromEndToEnd) {
     EXPECT_GE(last, 32);
     EXPECT_LE(last, 35);
 }
+
+TEST(CanvasPoly, ThePenStaysWithinTheBounds) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    PolyCanvas c;
+    c->MoveTo(kMin, 20);
+    EXPECT_EQ(c->PenPos(), QPoint(-kMaxCanvasPixels, 20));
+    c->LineTo(kMax, 20);
+    EXPECT_EQ(c->PenPos(), QPoint(kMaxCanvasPixels, 20));
+    EXPECT_EQ(c.At(0, 20), kBlack);
+    EXPECT_EQ(c.At(39, 20), kBlack);
+    EXPECT_EQ(c.At(20, 19), kWhite);
+}
