@@ -152,3 +152,18 @@ TEST(FloodFill, RunsCoverEachPixelOnce) {
         FloodRuns(image, {0, 0}, qRgb(255, 255, 255), fsSurface, QRect(0, 0, 2, 2));
     EXPECT_EQ(PixelsIn(bounded), 4);
 }
+
+TEST(FloodFill, FollowsAShiftOfThePainterAndNothingElse) {
+    FencedCanvas shifted;
+    shifted.painter->translate(10, 10);
+    shifted->FloodFill(10, 10, clWhite, fsSurface); // the image's (20, 20), inside the fence
+    EXPECT_EQ(shifted.At(20, 20), kBlue);
+    EXPECT_EQ(shifted.At(0, 0), kWhite);
+    FencedCanvas scaled;
+    scaled.painter->scale(2, 2);
+    scaled->FloodFill(10, 10, clWhite, fsSurface);
+    // A scaled canvas has no pixels of its own to fill.
+    EXPECT_EQ(scaled.At(20, 20), kWhite);
+    EXPECT_EQ(scaled.At(6, 6), kWhite);
+    EXPECT_EQ(scaled.At(0, 0), kWhite);
+}
