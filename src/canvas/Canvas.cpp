@@ -4,8 +4,16 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
+#include <limits>
 
 namespace vevezo {
+
+namespace {
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+} // namespace
 
 Canvas::Canvas(QPainter& painter) : painter_(painter) {}
 
@@ -39,7 +47,8 @@ bool Canvas::IsPrinter() const {
 // --- state ---------------------------------------------------------------------------------------
 
 void Canvas::Save() {
-    saved_.push_back({font_.Value(), pen_.Value(), brush_.Value(), opaqueText_, textBackground_});
+    saved_.push_back({font_.Value(), pen_.Value(), brush_.Value(), opaqueText_, textBackground_,
+                      textFlags_, textAlign_, copyMode_});
     // The painter keeps the clip region.
     painter_.save();
 }
@@ -54,6 +63,9 @@ void Canvas::Restore() {
     brush_.Assign(state.brush);
     opaqueText_ = state.opaqueText;
     textBackground_ = state.textBackground;
+    textFlags_ = state.textFlags;
+    textAlign_ = state.textAlign;
+    copyMode_ = state.copyMode;
     saved_.pop_back();
     painter_.restore();
 }
@@ -82,14 +94,7 @@ void Canvas::Rectangle(const PixelRect& rect) {
     if (rect.IsEmpty()) {
         return;
     }
-    SelectTools(true, true);
-    if (pen_.Style() == psClear) {
-        painter_.drawRect(rect.ToQRect());
-    } else {
-        // A stroked rectangle covers its size plus the pen: one pixel less on each axis makes
-        // the outline end on right - 1 and bottom - 1.
-        painter_.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
-    }
+    painter_.drawRect(SelectShape(rect, true));
 }
 
 void Canvas::InvertRect(const PixelRect& rect) {
@@ -103,7 +108,7 @@ void Canvas::InvertRect(const PixelRect& rect) {
 }
 
 void Canvas::LineTo(int x, int y) {
-    const QPoint to(x, y);
+    const QPoint to = CanvasPoint(x, y);
     if (to != penPos_) {
         SelectTools(true, false);
         painter_.drawLine(penPos_, to);
@@ -111,7 +116,8 @@ void Canvas::LineTo(int x, int y) {
     penPos_ = to;
 }
 
-void Canvas::Polyline(const QList<QPoint>& points) {
+void Canvas::Polyline(const QList<QPoint>& given) {
+    const QList<QPoint> points = BoundedPoints(given);
     if (points.size() < 2) {
         return;
     }
@@ -135,7 +141,7 @@ void Canvas::StretchDraw(const PixelRect& rect, const QImage& image) {
     if (rect.IsEmpty() || image.isNull()) {
         return;
     }
-    painter_.drawImage(rect.ToQRect(), image);
+    CopyImage(rect.ToQRect(), image);
 }
 
 void Canvas::StretchDraw(const PixelRect& rect, const QPicture& picture) {
@@ -154,8 +160,15 @@ void Canvas::StretchDraw(const PixelRect& rect, const QPicture& picture) {
 
 void Canvas::Draw(int x, int y, const QImage& image) {
     if (!image.isNull()) {
-        painter_.drawImage(QPoint(x, y), image);
+        CopyImage(QRect(QPoint(x, y), image.size()), image);
     }
+}
+
+void Canvas::Draw(int x, int y, const QPicture& picture) {
+    const QRect source = picture.boundingRect();
+    StretchDraw({x, y, Clamped(qint64(x) + source.width(), kIntMin, kIntMax),
+                 Clamped(qint64(y) + source.height(), kIntMin, kIntMax)},
+                picture);
 }
 
 } // namespace vevezo

@@ -79,19 +79,6 @@ int Canvas::MeasureText(const PixelRect& rect, const QString& text, unsigned for
     return Wrap(painter_, rect, text, format).Height();
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
-    if (text.isEmpty()) {
-        return;
-    }
-    SelectFont();
-    const QFontMetrics metrics(painter_.font(), painter_.device());
-    if (opaqueText_) {
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                          ToQColor(textBackground_));
-    }
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
-}
-
 int Canvas::TextWidth(const QString& text) {
     SelectFont();
     return QFontMetrics(painter_.font(), painter_.device()).horizontalAdvance(text);

@@ -37,4 +37,30 @@ enum TextFormatFlag : unsigned {
     dtNoClip = 0x100,
 };
 
+// Flags of text output (Canvas::TextFlags), numbered as the platform's. Opaque fills the text's
+// cell with the text background even when the canvas draws text transparently; clipped cuts the
+// text at the rectangle of Canvas::TextRect; right-to-left reading lays the text out from the
+// right.
+enum TextOutFlag : unsigned { toOpaque = 0x2, toClipped = 0x4, toRtlReading = 0x80 };
+
+// Where the point given to Canvas::TextOut lies on the text (Canvas::TextAlign): one horizontal
+// value (left, right, centre) combined with one vertical value (top, bottom, baseline).
+// trUpdatePos draws at the pen position instead and moves the pen past the text.
+enum TextReference : unsigned {
+    trLeft = 0x0,
+    trUpdatePos = 0x1,
+    trRight = 0x2,
+    trCenter = 0x6,
+    trTop = 0x0,
+    trBottom = 0x8,
+    trBaseline = 0x18,
+};
+
+// Reading order of the canvas's text.
+enum TCanvasOrientation : int { coLeftToRight = 0, coRightToLeft = 1 };
+
+// How a flood fill finds its area: the pixels of the colour around the point, or the pixels up
+// to a border of the colour.
+enum TFillStyle : int { fsSurface = 0, fsBorder = 1 };
+
 } // namespace vevezo
