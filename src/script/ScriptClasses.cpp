@@ -1,6 +1,7 @@
 #include "script/ScriptClasses.h"
 
 #include "common/Messages.h"
+#include "script/QRCode.h"
 #include "script/ScriptError.h"
 
 #include <QHash>
@@ -10,7 +11,13 @@ namespace vevezo {
 
 namespace {
 
+// The library's own classes are there from the start; hosts add theirs.
 struct ClassRegistry {
+    ClassRegistry() {
+        factories.insert(QStringLiteral("vevezo.qrcodex"),
+                         [] { return std::make_unique<TZXingQRCode>(); });
+    }
+
     QMutex mutex;
     QHash<QString, ScriptClassFactory> factories; // by lower-case identifier
 };

@@ -162,6 +162,24 @@ TEST(ScriptHost, CreateObjectMakesOnlyRegisteredClasses) {
     }
 }
 
+TEST(ScriptHost, TheLibrarysQRCodeClassIsCreatedByItsIdentifier) {
+    ScriptSample out;
+    EXPECT_EQ(RunWithOut(QStringLiteral("var q = CreateObject('VEvEzo.QRCodeX');\n"
+                                        "q.quietzone = 2; q.Data = '0123456789';\n"
+                                        "Out.Value = q.Rows + ',' + q.Columns + ',' + "
+                                        "(JSON.parse(q.AsJSON()).length);"),
+                         out),
+              QString());
+    // Version 1 is 21 modules a side, two quiet modules on each side; the JSON has every row.
+    EXPECT_EQ(out.Value(), QVariant(QStringLiteral("25,25,25")));
+    // A text the chosen form cannot carry is a script error, not a symbol of what was left.
+    const QString errors =
+        RunWithOut(QStringLiteral("var q = CreateObject('VEvEzo.QRCodeX');\nq.Encoding = 1;\n"
+                                  "q.Data = 'abc';"),
+                   out);
+    EXPECT_FALSE(errors.isEmpty());
+}
+
 TEST(ScriptHost, NothingReachesFilesProcessesOrTheNetwork) {
     ScriptSample out;
     EXPECT_EQ(
