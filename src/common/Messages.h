@@ -236,6 +236,9 @@ inline constexpr const char* ScriptNotAnArray = "参数不是数组。";
 inline constexpr const char* ScriptEnumOneAtATime = "枚举器每次只能取一项。";
 // A class asked for by its programmatic identifier (%1) that is not registered.
 inline constexpr const char* ScriptClassUnknown = "无法创建对象：没有注册名为 \"%1\" 的类。";
+// Drawing scripts: a foreign control (%1, its class identifier) was asked for; none is hosted.
+inline constexpr const char* ScriptNoForeignControls =
+    "不能承载外部控件 %1：绘图脚本只能使用已注册的对象。";
 // The system text of a procedure or member name the script does not define.
 inline constexpr const char* ScriptUnknownName = "未知名称。";
 // A run stopped at its time limit (%1 milliseconds).

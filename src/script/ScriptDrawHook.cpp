@@ -1,6 +1,6 @@
 #include "script/ScriptDrawHook.h"
 
-#include "script/DrawValue.h"
+#include "script/DrawObject.h"
 #include "script/ScriptHost.h"
 
 namespace vevezo {
@@ -16,7 +16,7 @@ ScriptDrawHook::ScriptDrawHook(DrawObjectFactory factory, ScriptLimits limits)
 
 ScriptedDrawResult ScriptDrawHook::Run(const ScriptedDrawRequest& request) {
     std::unique_ptr<QObject> drawer =
-        factory_ ? factory_(request) : std::make_unique<DrawValue>(request);
+        factory_ ? factory_(request) : std::make_unique<DrawObject>(request);
     const QList<NamedItem> items{{QString::fromLatin1(kDrawerName), drawer.get()}};
     ScriptedDrawResult result;
     if (request.script.procedure.isEmpty()) {

@@ -10,13 +10,13 @@
 namespace vevezo {
 
 // Makes the object a drawing script sees as "Drawer" for one element drawing. The object
-// publishes at least Break, Data and DataDirty (DrawValue.h), which the hook reads back.
+// publishes at least Break, Data and DataDirty (as DrawObject.h does), which the hook reads back.
 using DrawObjectFactory = std::function<std::unique_ptr<QObject>(const ScriptedDrawRequest&)>;
 
 // The script host as the engine's scripted-drawing hook: runs an element's script with the
 // drawing object as the named item "Drawer" (a procedure when one is named, else the whole
 // text) and reads back Break, DataDirty and Data. Without a factory the drawing object is a
-// DrawValue.
+// DrawObject.
 class ScriptDrawHook : public ScriptedDrawer {
 public:
     explicit ScriptDrawHook(DrawObjectFactory factory = {}, ScriptLimits limits = {});
