@@ -257,3 +257,44 @@ TEST_F(DrawObjectFixture, TheHandleDrawsDuringTheDrawingAndIsRefusedAfterIt) {
     EXPECT_EQ(later.value->toString(), QStringLiteral("true|%1").arg(kDrawInvalidArg));
     EXPECT_FALSE(other.ChangedOutside(QRect(), kWhite));
 }
+
+TEST_F(DrawObjectFixture, PolygonAndPieFillWithTheBrushOnTheirSideOnly) {
+    RunClean(QStringLiteral("Drawer.Brush.Color = 0xFF0000; Drawer.Pen.Color = 0xFF0000;\n"
+                            "Drawer.Polygon([[20, 30], [140, 30], [20, 150]]);\n"
+                            "Drawer.Brush.Color = 0x0000FF; Drawer.Pen.Color = 0x0000FF;\n"
+                            "Drawer.Pie(150, 30, 190, 70, 190, 50, 170, 30);"));
+    EXPECT_EQ(page.At(30, 40), Rgb(clBlue));
+    EXPECT_EQ(page.At(130, 140), kWhite);
+    // The pie runs counter-clockwise from east to north: the upper right quarter.
+    EXPECT_EQ(page.At(180, 40), Rgb(clRed));
+    EXPECT_EQ(page.At(160, 60), kWhite);
+}
+
+TEST_F(DrawObjectFixture, FloodFillFillsTheSurfaceOfTheColour) {
+    RunClean(QStringLiteral("Drawer.Brush.Color = 0x0000FF; Drawer.Pen.Color = 0;\n"
+                            "Drawer.Rectangle(20, 30, 140, 150);\n"
+                            "Drawer.Brush.Color = 0x00FF00;\n"
+                            "Drawer.FloodFill(5, 5, 0xFFFFFF, 0);"));
+    EXPECT_EQ(page.At(5, 5), Rgb(clLime));
+    EXPECT_EQ(page.At(199, 159), Rgb(clLime));
+    EXPECT_EQ(page.At(80, 90), Rgb(clRed));
+    EXPECT_EQ(page.At(20, 30), 0u);
+}
+
+TEST_F(DrawObjectFixture, TheCanvasSettingsReadBackAndBezierToMovesThePen) {
+    EXPECT_EQ(Answer(QStringLiteral("Drawer.CopyMode = 0x00CC0020; var m = Drawer.CopyMode;\n"
+                                    "Drawer.MoveTo(20, 30);\n"
+                                    "Drawer.PolyBezierTo([[40, 30], [60, 30], [80, 30]]);\n"
+                                    "Drawer.Data = m + '|' + Drawer.Orientation + '|' + "
+                                    "Drawer.PenPos.join(',');")),
+              QStringLiteral("%1|0|80,30").arg(0x00CC0020));
+}
+
+TEST_F(DrawObjectFixture, WithoutACanvasTheDrawingCallsDrawNothingAndMeasureNothing) {
+    ScriptedDrawRequest request =
+        Request(QStringLiteral("Drawer.FillRect(0, 0, 10, 10); Drawer.Ellipse(0, 0, 10, 10);\n"
+                               "Drawer.Data = Drawer.Handle + '|' + Drawer.TextWidth('abc') + "
+                               "'|' + (Drawer.Pen == null) + '|' + Drawer.DrawQRCode('x');"));
+    request.canvas = nullptr;
+    EXPECT_EQ(Answer(request), QStringLiteral("0|0|true|false"));
+}
