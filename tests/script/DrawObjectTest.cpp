@@ -298,3 +298,33 @@ TEST_F(DrawObjectFixture, WithoutACanvasTheDrawingCallsDrawNothingAndMeasureNoth
     request.canvas = nullptr;
     EXPECT_EQ(Answer(request), QStringLiteral("0|0|true|false"));
 }
+
+TEST_F(DrawObjectFixture, TextOutFollowsItsFlagsForThatCallOnly) {
+    page->SetTextFlags(toClipped);
+    ScriptedDrawRequest request = Request(QString());
+    DrawObject drawer(request);
+    drawer.Font()->setProperty("Color", 0);
+    drawer.TextOut(20, 30, QStringLiteral("WWW"), toOpaque | toRtlReading);
+    EXPECT_EQ(page->TextFlags(), unsigned(toClipped));
+    EXPECT_EQ(drawer.Orientation(), int(coLeftToRight));
+    page->SetTextFlags(toRtlReading);
+    EXPECT_EQ(drawer.Orientation(), int(coRightToLeft));
+}
+
+TEST_F(DrawObjectFixture, ArcChordAndRoundRectDrawOnTheCanvas) {
+    RunClean(QStringLiteral("Drawer.Pen.Color = 0; Drawer.Brush.Color = 0x0000FF;\n"
+                            "Drawer.Arc(20, 30, 60, 70, 60, 50, 20, 50);\n"
+                            "Drawer.Chord(70, 30, 110, 70, 110, 50, 70, 50);\n"
+                            "Drawer.RoundRect(20, 80, 120, 150, 40, 40);"));
+    // The arc's upper half: its top is drawn, its inside and lower half are not.
+    EXPECT_EQ(page.At(40, 30), 0u);
+    EXPECT_EQ(page.At(40, 45), kWhite);
+    EXPECT_EQ(page.At(40, 69), kWhite);
+    // The chord's upper half is filled, its lower half is not.
+    EXPECT_EQ(page.At(90, 40), Rgb(clRed));
+    EXPECT_EQ(page.At(90, 60), kWhite);
+    // The rounded rectangle leaves its corner and fills its middle.
+    EXPECT_EQ(page.At(21, 81), kWhite);
+    EXPECT_EQ(page.At(70, 115), Rgb(clRed));
+    EXPECT_EQ(page.At(20, 115), 0u);
+}
