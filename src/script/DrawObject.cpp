@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "data/format/FormatValue.h"
 #include "document/RptInterfaces.h"
+#include "script/DrawProvider.h"
 #include "script/QRCode.h"
 #include "script/ScriptClasses.h"
 #include "script/ScriptError.h"
@@ -21,8 +22,13 @@ DrawObject::DrawObject(const ScriptedDrawRequest& request, QObject* parent)
 
 DrawObject::~DrawObject() = default;
 
-QObject* DrawObject::Provider() const {
-    return dynamic_cast<QObject*>(provider_);
+QObject* DrawObject::Provider() {
+    if (!providerView_) {
+        if (auto* provider = dynamic_cast<IRptProvider*>(provider_)) {
+            providerView_ = new DrawProvider(provider, this);
+        }
+    }
+    return providerView_;
 }
 
 void DrawObject::SetData(const QVariant& value) {

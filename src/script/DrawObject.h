@@ -10,6 +10,7 @@
 
 namespace vevezo {
 
+class DrawProvider;
 class TZXingQRCode;
 
 // Result codes of OleDraw and OleVerb.
@@ -66,8 +67,9 @@ public:
     double PixelDiffY() const { return scaleY_; }
     bool Break() const { return break_; }
     void SetBreak(bool value) { break_ = value; }
-    // The report provider when it is a scriptable object, else none.
-    QObject* Provider() const;
+    // A read-only view of the report provider (DrawProvider.h), made on first use; none without
+    // a provider.
+    QObject* Provider();
     int DataType() const { return binding_.dataType; }
     QString DataField() const { return binding_.dataField; }
     QString DataSource() const { return binding_.dataSource; }
@@ -158,6 +160,7 @@ private:
     IRptPageInfoEnumerator* pageInfo_;
     DeviceHandle handle_;
     TZXingQRCode* qrCode_ = nullptr;
+    DrawProvider* providerView_ = nullptr;
 };
 
 } // namespace vevezo

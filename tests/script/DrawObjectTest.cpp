@@ -3,6 +3,7 @@
 #include "canvas/ImageCanvas.h"
 #include "common/Messages.h"
 #include "document/RptInterfaces.h"
+#include "providers/RptDocs.h"
 #include "script/DeviceHandles.h"
 #include "script/QRDecode.h"
 #include "script/ScriptDrawHook.h"
@@ -327,4 +328,22 @@ TEST_F(DrawObjectFixture, ArcChordAndRoundRectDrawOnTheCanvas) {
     EXPECT_EQ(page.At(21, 81), kWhite);
     EXPECT_EQ(page.At(70, 115), Rgb(clRed));
     EXPECT_EQ(page.At(20, 115), 0u);
+}
+
+TEST_F(DrawObjectFixture, TheProviderIsSeenReadOnly) {
+    TRptDocs docs;
+    TRptDoc& doc = *docs.Add();
+    doc.SetName(QStringLiteral("销售"));
+    doc.SetTag(7);
+    ScriptedDrawRequest request = Request(
+        QStringLiteral("Drawer.Data = Drawer.Provider.Name + '|' + Drawer.Provider.Tag + '|' + "
+                       "(Drawer.Provider.ID > 0);\nDrawer.Provider.Name = 'changed';"));
+    request.provider = &doc;
+    const ScriptedDrawResult result = hook.Run(request);
+    ASSERT_TRUE(result.value.has_value());
+    EXPECT_EQ(result.value->toString(), QStringLiteral("销售|7|true"));
+    EXPECT_TRUE(
+        result.errors.contains(QString::fromUtf8(msg::ScriptReadOnly).arg(QStringLiteral("Name"))))
+        << result.errors.toStdString();
+    EXPECT_EQ(doc.Name(), QStringLiteral("销售"));
 }
