@@ -4,6 +4,7 @@
 #include "common/Error.h"
 #include "common/Messages.h"
 #include "common/ScopeGuard.h"
+#include "script/DeviceHandles.h"
 #include "script/QRCodePainting.h"
 #include "script/QRCodeText.h"
 
@@ -129,6 +130,11 @@ bool TZXingQRCode::Draw(QPainter* dc, int x1, int y1, int x2, int y2) {
     const ScopeExit restore([dc] { dc->restore(); });
     Canvas canvas(*dc);
     return DrawInto(canvas, {x1, y1, x2, y2});
+}
+
+bool TZXingQRCode::Draw(int dc, int x1, int y1, int x2, int y2) {
+    Canvas* canvas = CanvasOfHandle(dc);
+    return canvas != nullptr && Draw(&canvas->Painter(), x1, y1, x2, y2);
 }
 
 bool TZXingQRCode::DrawInto(Canvas* canvas, int left, int top, int right, int bottom) {

@@ -83,6 +83,10 @@ public:
     // The painted grid as a JSON array of rows, each an array of 1 (dark) and 0 (light), one row
     // a line; "[]" without a symbol.
     Q_INVOKABLE QString AsJSON() const;
+    // Paints the grid onto the canvas of a device handle a drawing script holds
+    // (DeviceHandles.h), as Draw does onto a painter; false for a handle that is no longer or
+    // never was valid.
+    Q_INVOKABLE bool Draw(int dc, int x1, int y1, int x2, int y2);
     // Paints the grid through the painter into the rectangle (x1, y1)-(x2, y2), as DrawInto.
     Q_INVOKABLE bool Draw(QPainter* dc, int x1, int y1, int x2, int y2);
     // Paints the grid into the largest square centred in the rectangle (a right or bottom of 0

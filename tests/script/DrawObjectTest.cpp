@@ -347,3 +347,21 @@ TEST_F(DrawObjectFixture, TheProviderIsSeenReadOnly) {
         << result.errors.toStdString();
     EXPECT_EQ(doc.Name(), QStringLiteral("销售"));
 }
+
+TEST_F(DrawObjectFixture, TheQRCodeDrawsOntoTheHandleOfItsDrawingOnly) {
+    const QString script =
+        QStringLiteral("var q = Drawer.QRCode; q.Data = 'DC';\n"
+                       "Drawer.Data = Drawer.Handle + '|' + q.Draw(%1, 20, 30, 140, 150);");
+    const QStringList first = Answer(script.arg(QStringLiteral("Drawer.Handle"))).split(u'|');
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[1], QStringLiteral("true"));
+    const DecodedQR decoded = DecodeQR(page.Finish());
+    ASSERT_TRUE(decoded.found);
+    EXPECT_EQ(decoded.bytes, QByteArray("DC"));
+
+    ImageCanvas other(QSize(200, 160));
+    ScriptedDrawRequest request = Request(script.arg(first[0]));
+    request.canvas = &*other;
+    EXPECT_EQ(Answer(request).section(u'|', 1), QStringLiteral("false"));
+    EXPECT_FALSE(other.ChangedOutside(QRect(), kWhite));
+}
