@@ -1,7 +1,6 @@
 #include "script/JScriptRun.h"
 
 #include "common/Messages.h"
-#include "common/ScopeGuard.h"
 #include "script/JsBridge.h"
 #include "script/JsPrelude.h"
 #include "script/RunWatchdog.h"
@@ -17,23 +16,43 @@ namespace vevezo {
 
 namespace {
 
-// The engine reads its call-depth limit from this variable when the process makes its first
-// engine; the variable is set around the making (one engine at a time) and put back at once.
+// The engine reads its settings from variables of the environment when it is made (the
+// call-depth limit only when the process makes its first engine); they are set around the
+// making (one engine at a time) and put back at once.
 constexpr const char* kCallDepthVariable = "QV4_MAX_CALL_DEPTH";
+// Scripts run in the engine's interpreter: its compiler to machine code, which takes over a
+// function after a few calls, crashes on some scripts that use host objects (a report's script
+// must never take the process down), and report scripts are short.
+constexpr const char* kInterpreterVariable = "QV4_FORCE_INTERPRETER";
+
+// Sets an environment variable for a scope, and puts back what was there.
+class EnvironmentScope {
+public:
+    EnvironmentScope(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name)) {
+        qputenv(name_, value);
+    }
+    ~EnvironmentScope() {
+        if (wasSet_) {
+            qputenv(name_, saved_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    EnvironmentScope(const EnvironmentScope&) = delete;
+    EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray saved_;
+};
 
 std::unique_ptr<QJSEngine> NewEngine() {
     static QMutex making;
     const QMutexLocker lock(&making);
-    const bool wasSet = qEnvironmentVariableIsSet(kCallDepthVariable);
-    const QByteArray saved = qgetenv(kCallDepthVariable);
-    const ScopeExit restore([&] {
-        if (wasSet) {
-            qputenv(kCallDepthVariable, saved);
-        } else {
-            qunsetenv(kCallDepthVariable);
-        }
-    });
-    qputenv(kCallDepthVariable, QByteArray::number(kScriptCallDepthLimit));
+    const EnvironmentScope depth(kCallDepthVariable, QByteArray::number(kScriptCallDepthLimit));
+    const EnvironmentScope interpreter(kInterpreterVariable, "1");
     return std::make_unique<QJSEngine>();
 }
 
