@@ -1,7 +1,6 @@
 #include "CliMessages.h"
 #include "CommandLine.h"
 #include "Commands.h"
-#include "ParameterOptions.h"
 
 #include <cstdio>
 
@@ -25,13 +24,7 @@ int Check(const QStringList& args) {
     }
     const QString file = parser.positionalArguments().first();
     ReportSet set;
-    Result step = set.OpenFile(file);
-    if (step) {
-        step = SetParameters(set, binding->parameters);
-    }
-    if (step) {
-        step = set.BindSources(binding->connection, binding->sources);
-    }
+    Result step = OpenAndBind(set, parser, *binding);
     if (step) {
         step = set.Check();
         TellWarnings(set);

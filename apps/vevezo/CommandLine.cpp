@@ -101,8 +101,7 @@ int WithPages(const QCommandLineParser& parser, const std::function<Result(Repor
     return step ? kExitDone : Fail(step.message);
 }
 
-Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
-                        const SourceBinding& binding) {
+Result OpenAndBind(ReportSet& set, const QCommandLineParser& parser, const SourceBinding& binding) {
     set.SetStrict(parser.isSet(QStringLiteral("strict")));
     Result step = set.OpenFile(parser.positionalArguments().first());
     if (step) {
@@ -111,6 +110,12 @@ Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
     if (step) {
         step = set.BindSources(binding.connection, binding.sources);
     }
+    return step;
+}
+
+Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
+                        const SourceBinding& binding) {
+    Result step = OpenAndBind(set, parser, binding);
     if (step) {
         step = set.MakePages(TerminalProgress("planning"));
         TellWarnings(set);

@@ -56,9 +56,12 @@ void AddFileAndSourceOptions(QCommandLineParser& parser);
 // Prints the set's warnings on standard error, one a line.
 void TellWarnings(const ReportSet& set);
 
-// Opens the command's file, sets the parameters of --param, binds the sources of --db and
-// --source and makes the pages, showing the planning's progress; then tells the warnings and
-// warns of parameters that nothing used. With --strict a warning fails.
+// Opens the command's file, sets the parameters of --param and binds the sources of --db and
+// --source; --strict is kept for what follows.
+Result OpenAndBind(ReportSet& set, const QCommandLineParser& parser, const SourceBinding& binding);
+
+// OpenAndBind, then makes the pages, showing the planning's progress, and tells the warnings
+// (among them parameters that nothing used). With --strict a warning fails.
 Result OpenAndMakePages(ReportSet& set, const QCommandLineParser& parser,
                         const SourceBinding& binding);
 

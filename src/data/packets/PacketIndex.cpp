@@ -20,7 +20,8 @@ xml::Node PacketIndex::Record(int record) const {
     return record >= 0 && record < RecordCount() ? rows_[static_cast<size_t>(record)] : xml::Node();
 }
 
-int PacketIndex::TypeOf(const QString& column, const QString& nestedColumn) const {
+std::optional<int> PacketIndex::DescribedType(const QString& column,
+                                              const QString& nestedColumn) const {
     const QString key = column.toLower() + QChar(0x1F) + nestedColumn.toLower();
     const auto found = types_.constFind(key);
     if (found != types_.cend()) {
@@ -31,10 +32,17 @@ int PacketIndex::TypeOf(const QString& column, const QString& nestedColumn) cons
         field =
             xml::ChildWithAttrNoCase(xml::Child(field, "Fields"), "Field", "Name", nestedColumn);
     }
-    const QString text = xml::AttrOr(field, "Type");
-    const int type = text.isEmpty() ? adVarWChar : TryStrictInt(text).value_or(0);
+    std::optional<int> type;
+    if (field) {
+        const QString text = xml::AttrOr(field, "Type");
+        type = text.isEmpty() ? adVarWChar : TryStrictInt(text).value_or(0);
+    }
     types_.insert(key, type);
     return type;
+}
+
+int PacketIndex::TypeOf(const QString& column, const QString& nestedColumn) const {
+    return DescribedType(column, nestedColumn).value_or(adVarWChar);
 }
 
 xml::Node NestedRowData(xml::Node record, const QString& chapter) {
@@ -82,7 +90,6 @@ std::optional<int> PacketIndex::NullType(int record, const QString& column,
     if (!valid_ || !Record(record)) {
         return std::nullopt;
     }
-    xml::Node field = xml::ChildWithAttrNoCase(fields_, "Field", "Name", column);
     xml::Node holder = Record(record);
     QString name = column;
     const bool nested = !nestedColumn.isEmpty() && nestedRecord >= 0;
@@ -93,8 +100,6 @@ std::optional<int> PacketIndex::NullType(int record, const QString& column,
         if (chapter && chapter->compare(column, Qt::CaseInsensitive) != 0) {
             return std::nullopt;
         }
-        field =
-            xml::ChildWithAttrNoCase(xml::Child(field, "Fields"), "Field", "Name", nestedColumn);
         const std::vector<xml::Node>& rows = NestedRows(record, column);
         if (nestedRecord >= static_cast<int>(rows.size())) {
             return std::nullopt;
@@ -102,11 +107,11 @@ std::optional<int> PacketIndex::NullType(int record, const QString& column,
         holder = rows[static_cast<size_t>(nestedRecord)];
         name = nestedColumn;
     }
-    if (!field || xml::AttributeNoCase(holder, xml::EncodeName(name))) {
+    const std::optional<int> type = DescribedType(column, nested ? nestedColumn : QString());
+    if (!type || *type == adChapter || xml::AttributeNoCase(holder, xml::EncodeName(name))) {
         return std::nullopt;
     }
-    const int type = TypeOf(column, nested ? nestedColumn : QString());
-    return type == adChapter ? std::nullopt : std::optional<int>(type);
+    return type;
 }
 
 QVariant PacketIndex::Value(int record, const QString& column, const QString& nestedColumn,

@@ -35,13 +35,16 @@ private:
     // The values of one column in every record (empty where a record has none), gathered on
     // the first request for the column.
     const std::vector<QVariant>& ColumnOf(const QString& column) const;
+    // The type the field list gives a column (text when it names none), or nothing when the
+    // list does not describe the column; looked up once per column.
+    std::optional<int> DescribedType(const QString& column, const QString& nestedColumn) const;
     int TypeOf(const QString& column, const QString& nestedColumn) const;
     const std::vector<xml::Node>& NestedRows(int record, const QString& chapter) const;
 
     bool valid_ = false;
     xml::Node fields_;
     std::vector<xml::Node> rows_;
-    mutable QHash<QString, int> types_;
+    mutable QHash<QString, std::optional<int>> types_;
     mutable QHash<QString, std::vector<QVariant>> columns_;
     mutable QHash<QString, std::vector<xml::Node>> nested_; // by record and chapter
 };

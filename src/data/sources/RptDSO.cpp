@@ -48,6 +48,7 @@ void TRptDSO::Close(bool releaseFields) {
         fields_ = {};
     }
     sums_.reset();
+    nestedTotals_.clear();
     packet_.reset();
     const bool hadData = records_ || xml_;
     if (records_ && !borrowed_ && records_->IsOpen()) {
@@ -293,6 +294,14 @@ qint64 TRptDSO::CountRecords() {
         return Packet().RecordCount();
     }
     return -1;
+}
+
+QVariant TRptDSO::NestedTotal(const QString& key, const std::function<QVariant()>& compute) {
+    auto found = nestedTotals_.constFind(key);
+    if (found == nestedTotals_.cend()) {
+        found = nestedTotals_.insert(key, compute());
+    }
+    return *found;
 }
 
 double TRptDSO::GetAggregateValue(const QString& dataField, EnumRptAggType aggType) {

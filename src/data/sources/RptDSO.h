@@ -4,8 +4,10 @@
 #include "data/sources/SourceInterfaces.h"
 #include "data/sources/XmlData.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace vevezo {
@@ -61,6 +63,9 @@ public:
     // The sum or count of a column over all records, cached until the data changes; 0, the
     // reason in LastError, when the records cannot be read.
     double GetAggregateValue(const QString& dataField, EnumRptAggType aggType) override;
+    // A total over the nested records of every record, computed once by `compute` and kept, as
+    // the sums are, until the source closes: rows repeated on every page ask for it each time.
+    QVariant NestedTotal(const QString& key, const std::function<QVariant()>& compute);
     QString LastError() const override { return lastError_; }
 
     // The open data, without opening.
@@ -108,6 +113,7 @@ private:
     QString mainDoc_;
     QString lastError_;
     std::unique_ptr<TCustomSumListsProducer> sums_;
+    QHash<QString, QVariant> nestedTotals_;
     std::unique_ptr<PacketIndex> packet_;
 };
 

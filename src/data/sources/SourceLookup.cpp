@@ -145,8 +145,12 @@ private:
                 return s_.GetAggregateValue(parts_[1], aggregate);
             }
             if (n_ >= 2 && allRecords_) {
-                return packet ? PacketNestedAggregateOfAll(aggregate)
-                              : RecordSetNestedAggregateOfAll(aggregate);
+                const QString key = parts_[1] + QChar(0x1F) + parts_[2] + QChar(0x1F) +
+                                    QString::number(static_cast<int>(aggregate));
+                return s_.NestedTotal(key, [&] {
+                    return packet ? PacketNestedAggregateOfAll(aggregate)
+                                  : RecordSetNestedAggregateOfAll(aggregate);
+                });
             }
             if (n_ >= 2) {
                 return packet ? PacketNestedAggregate(aggregate)
